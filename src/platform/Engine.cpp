@@ -1,0 +1,135 @@
+#include "platform/Engine.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/Button.h"
+#include "platform/DispatchGuard.h"
+#include "platform/HitTest.h"
+#include "platform/Node.h"
+#include "platform/Script.h"
+
+namespace quindle {
+
+namespace {
+Engine* current = nullptr;
+}  // namespace
+
+void ReportDispatchError(const Object* where, std::string_view what, const std::exception_ptr& e) {
+  std::string message;
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    message = ex.what();
+  } catch (...) {
+    message = "an exception that is not a std::exception";
+  }
+  std::string line = "exception in " + std::string(what);
+  if (where != nullptr) {
+    line += " of " + where->Describe();
+  }
+  line += ": " + message;
+  if (Engine* engine = Engine::CurrentOrNull()) {
+    engine->Log().Error(line);
+  } else {
+    std::cerr << "[error] " << line << '\n';
+  }
+}
+
+Engine::Engine(LoadTiming loadTiming)
+    : loadTiming_(loadTiming), world_(std::make_unique<World>(*this)), previous_(current) {
+  current = this;
+}
+
+Engine::~Engine() {
+  pendingLoads_.clear();  // waits for any loader thread still preparing a plan
+  world_.reset();
+  current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (current == nullptr) {
+    throw std::logic_error("no engine is running");
+  }
+  return *current;
+}
+
+Engine* Engine::CurrentOrNull() {
+  return current;
+}
+
+void Engine::LoadScene(int buildIndex) {
+  auto plan = scenes_.At(buildIndex).prepare();
+  PlaceScene(*plan);
+}
+
+void Engine::PlaceScene(ScenePlan& plan) {
+  auto roots = plan.Build(*this);
+  world_->ClearScene();
+  world_->AttachScene(std::move(roots));
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {
+  auto load = std::make_shared<SceneLoad>();
+  const SceneEntry& entry = scenes_.At(buildIndex);
+  log_.Info("loading scene " + std::to_string(buildIndex) + " (" + entry.name + ")");
+  pendingLoads_.push_back({load, std::async(std::launch::async, entry.prepare)});
+  return load;
+}
+
+void Engine::RunFrame(std::int64_t deltaMicros) {
+  time_.frame += 1;
+  time_.deltaMicros = deltaMicros < 0 ? 0 : deltaMicros;
+  time_.nowMicros += time_.deltaMicros;
+  backKeyDown_ = std::exchange(backKeyQueued_, false);
+
+  world_->RunFirstRuns();
+  for (auto& hook : beforeScripts_) {
+    GuardDispatch(nullptr, "a platform facility's frame step", hook);
+  }
+  DeliverTaps();
+  world_->RunEveryFrame();
+  sequences_.Step();
+  animations_.Step();
+  world_->FlushDestruction();
+  FinishPendingLoad();
+  backKeyDown_ = false;
+}
+
+void Engine::DeliverTaps() {
+  auto taps = std::move(taps_);
+  taps_.clear();
+  for (const Vec2& p : taps) {
+    Button* button = ButtonReachedFrom(HitTest(*world_, p));
+    if (button != nullptr && button->Pressable()) {
+      button->Click();
+    }
+  }
+}
+
+void Engine::FinishPendingLoad() {
+  std::vector<PendingLoad> still;
+  auto pending = std::move(pendingLoads_);
+  pendingLoads_.clear();
+  for (auto& p : pending) {
+    bool ready = loadTiming_ == LoadTiming::Deterministic ||
+                 p.plan.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!ready) {
+      still.push_back(std::move(p));
+      continue;
+    }
+    try {
+      auto plan = p.plan.get();
+      PlaceScene(*plan);
+    } catch (const std::exception& e) {
+      p.load->error_ = e.what();
+      log_.Error(std::string("scene load failed: ") + e.what());
+    }
+    p.load->done_ = true;
+  }
+  for (auto& p : still) {
+    pendingLoads_.push_back(std::move(p));
+  }
+}
+
+}  // namespace quindle

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <vector>
+
+#include "platform/DebugLog.h"
+#include "platform/FrameTime.h"
+#include "platform/Math.h"
+#include "platform/PictureLibrary.h"
+#include "platform/SceneList.h"
+#include "platform/SequenceRunner.h"
+#include "platform/ServiceRegistry.h"
+#include "platform/ValueAnimator.h"
+#include "platform/World.h"
+
+namespace quindle {
+
+// How scene loads finish: repeatable runs (the headless driver, tests) wait for a background
+// load at the end of the frame it was asked in; the window lets frames go on until it is ready.
+enum class LoadTiming { Deterministic, WhenReady };
+
+// The running engine: the world, the frame loop, game time, the debug log and the platform
+// facilities. One engine is current at a time; the engine's registries are reached through it.
+class Engine {
+ public:
+  explicit Engine(LoadTiming loadTiming = LoadTiming::Deterministic);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  World& GetWorld() { return *world_; }
+  DebugLog& Log() { return log_; }
+  const FrameTime& Time() const { return time_; }
+  SequenceRunner& Sequences() { return sequences_; }
+  ValueAnimator& Animations() { return animations_; }
+  PictureLibrary& Pictures() { return pictures_; }
+  ServiceRegistry& Services() { return services_; }
+  SceneList& Scenes() { return scenes_; }
+
+  // Facilities that must act every frame before the scripts (the ads SDK's event delivery).
+  void AddBeforeScriptsHook(std::function<void()> hook) {
+    beforeScripts_.push_back(std::move(hook));
+  }
+
+  // Loads a scene at once, replacing the current one (start-up).
+  void LoadScene(int buildIndex);
+  // Starts loading a scene in the background; it replaces the current scene at the end of a
+  // frame once ready.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
+
+  // Input for the next frame. Taps are in canvas coordinates (origin at the canvas centre).
+  void QueueTap(const Vec2& canvasPoint) { taps_.push_back(canvasPoint); }
+  void QueueBackKey() { backKeyQueued_ = true; }
+  // True during the frame in which the device back key went down.
+  bool BackKeyDown() const { return backKeyDown_; }
+
+  // One frame: first runs, facilities, input, every-frame hooks, sequences, value animations,
+  // end-of-frame destruction, then a finished scene load.
+  void RunFrame(std::int64_t deltaMicros);
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+ private:
+  struct PendingLoad {
+    std::shared_ptr<SceneLoad> load;
+    std::future<std::unique_ptr<ScenePlan>> plan;
+  };
+
+  void DeliverTaps();
+  void FinishPendingLoad();
+  void PlaceScene(ScenePlan& plan);
+
+  LoadTiming loadTiming_;
+  FrameTime time_;
+  DebugLog log_;
+  PictureLibrary pictures_;
+  ServiceRegistry services_;
+  SceneList scenes_;
+  SequenceRunner sequences_{*this};
+  ValueAnimator animations_{time_};
+  std::unique_ptr<World> world_;
+  std::vector<std::function<void()>> beforeScripts_;
+  std::vector<Vec2> taps_;
+  bool backKeyQueued_ = false;
+  bool backKeyDown_ = false;
+  bool quitRequested_ = false;
+  std::vector<PendingLoad> pendingLoads_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace quindle
