@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quindle {
+
+enum class RuntimePlatform { Android, IPhonePlayer, WindowsEditor, LinuxPlayer };
+
+enum class NetworkReachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork
+};
+
+// What the game may ask of the device it runs on.
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual RuntimePlatform Platform() const = 0;
+  // The system language as a lower-case code ("ja", "en", ...).
+  virtual std::string SystemLanguage() const = 0;
+  bool IsJapanese() const { return SystemLanguage() == "ja"; }
+  virtual NetworkReachability Reachability() = 0;
+  // The running app's identifier (its package name on Android).
+  virtual std::string ApplicationId() const = 0;
+  // Opens a web or store link; only http, https and market links are opened.
+  virtual void OpenUrl(std::string_view url) = 0;
+  virtual void Quit() = 0;
+};
+
+}  // namespace quindle
