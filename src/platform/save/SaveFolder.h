@@ -1,0 +1,124 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/save/SaveError.h"
+#include "platform/save/SaveFileOps.h"
+
+namespace quindle {
+
+// The types a single value can be stored as; docs/save-format.md gives their encoding.
+template <typename T>
+concept SaveValue = std::same_as<T, bool> || std::same_as<T, std::int32_t> ||
+    std::same_as<T, float> || std::same_as<T, std::string>;
+
+// The file name an identifier is stored under: every byte outside [A-Za-z0-9._-], and a leading
+// '.', becomes %XX (upper-case hex), so a name can never leave the folder or be hidden. Throws
+// SaveError for an empty identifier.
+std::string EncodeFileName(std::string_view id);
+
+class ListWriter;
+class ListReader;
+
+// One file per identifier in a folder. Every write replaces the whole entry atomically and
+// durably: a temporary file in the folder is written, flushed, renamed over the entry and the
+// folder flushed; a failure leaves the previous entry byte for byte as it was and throws
+// SaveError. Not thread-safe: use it from one thread. It must outlive its writers.
+class SaveFolder {
+ public:
+  // Creates the folder (and its parents) when missing; throws SaveError when it cannot.
+  explicit SaveFolder(const std::filesystem::path& folder, SaveFileOps& ops = PosixFileOps());
+  ~SaveFolder();
+  SaveFolder(const SaveFolder&) = delete;
+  SaveFolder& operator=(const SaveFolder&) = delete;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path PathOf(std::string_view id) const;
+
+  bool Has(std::string_view id) const;
+
+  // A single value: Store replaces the entry; Load answers nullopt when there is no entry and
+  // throws SaveError when the entry holds another type or is damaged.
+  template <SaveValue T>
+  void Store(std::string_view id, const T& value);
+  template <SaveValue T>
+  std::optional<T> Load(std::string_view id) const;
+
+  // Lists of 32-bit integers written and read in sequence (see ListWriter, ListReader).
+  ListWriter OpenWriter(std::string_view id);
+  ListReader OpenReader(std::string_view id) const;
+
+  // The entry's exact bytes; throws SaveError when there is no entry.
+  std::vector<std::byte> ReadBytes(std::string_view id) const;
+  // Replaces the entry with exactly these bytes.
+  void WriteBytes(std::string_view id, std::span<const std::byte> bytes);
+  // Copies the entry under new_id, durably. Never overwrites: throws SaveError when new_id
+  // exists (or id does not), and then changes nothing.
+  void KeepAside(std::string_view id, std::string_view new_id);
+
+ private:
+  std::optional<std::vector<std::byte>> TryRead(std::string_view id) const;
+  void Publish(std::string_view id, std::span<const std::byte> bytes, bool replace);
+  std::string Describe(std::string_view id) const;
+
+  std::filesystem::path folder_;
+  SaveFileOps& ops_;
+  int folder_fd_ = -1;
+  unsigned temp_counter_ = 0;
+};
+
+// Collects lists and commits them as one whole entry. Nothing touches the disk before Commit, so
+// a writer dropped without Commit (by an exception or otherwise) leaves the entry as it was.
+class ListWriter {
+ public:
+  ListWriter(ListWriter&& other) noexcept;
+  ListWriter& operator=(ListWriter&& other) noexcept;
+  ~ListWriter() = default;
+
+  // Appends one list: a byte 0, the count as int32 little-endian, each element int32 LE.
+  void WriteList(std::span<const std::int32_t> values);
+  // Replaces the entry with everything written so far (see SaveFolder). After a successful
+  // commit the writer is finished; after a failed one it may commit again.
+  void Commit();
+
+ private:
+  friend class SaveFolder;
+  ListWriter(SaveFolder& folder, std::string id);
+  void CheckOpen() const;
+
+  SaveFolder* folder_;
+  std::string id_;
+  std::vector<std::byte> bytes_;
+};
+
+// Reads the lists of an entry in order. The entry is read whole when the reader opens, so the
+// reader holds no file.
+class ListReader {
+ public:
+  // The next list. Throws SaveError naming the identifier, the file and the offset, and saying
+  // what was expected, at the end of the entry, a wrong marker byte, a negative count or one
+  // larger than the rest of the entry, or a truncated list.
+  std::vector<std::int32_t> ReadList();
+
+  std::size_t offset() const { return offset_; }
+  bool AtEnd() const { return offset_ == bytes_.size(); }
+
+ private:
+  friend class SaveFolder;
+  ListReader(std::string description, std::vector<std::byte> bytes);
+  [[noreturn]] void Fail(std::size_t offset, const std::string& what) const;
+
+  std::string description_;
+  std::vector<std::byte> bytes_;
+  std::size_t offset_ = 0;
+};
+
+}  // namespace quindle
