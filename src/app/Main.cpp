@@ -1,16 +1,65 @@
+#include <fstream>
 #include <iostream>
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "app/GameSetup.h"
+#include "app/HeadlessDriver.h"
+#include "app/Options.h"
 #include "platform/BuildInfo.h"
 
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--version") {
-      std::cout << "quindle " << quindle::build_info::kVersion << '\n';
-      return 0;
+namespace quindle {
+namespace {
+
+int RunHeadless(const Options& options) {
+  GameSetup setup(options, LoadTiming::Deterministic);
+  setup.Start();
+  HeadlessDriver driver(setup.GetEngine(), setup.MakeDriverHooks());
+  driver.Start();
+  if (options.script) {
+    std::ifstream script(*options.script);
+    if (!script) {
+      std::cerr << "quindle: cannot read the script " << *options.script << '\n';
+      return 2;
     }
+    return driver.Run(script, std::cout);
   }
-  std::cerr << "quindle: nothing to run yet\n";
-  return 0;
+  return driver.Run(std::cin, std::cout);
+}
+
+int Run(const Options& options) {
+  switch (options.mode) {
+    case RunMode::Version:
+      std::cout << "quindle " << build_info::kVersion << '\n';
+      return 0;
+    case RunMode::Help:
+      std::cout << Options::Usage();
+      return 0;
+    case RunMode::Headless:
+      return RunHeadless(options);
+    case RunMode::Check:
+      std::cerr << "quindle: the scene checker is not built yet\n";
+      return 2;
+    case RunMode::Window:
+      std::cerr << "quindle: the window is not built yet; running the headless game instead "
+                   "(commands on standard input, see --help)\n";
+      return RunHeadless(options);
+  }
+  return 2;
+}
+
+}  // namespace
+}  // namespace quindle
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    return quindle::Run(quindle::Options::Parse(args));
+  } catch (const quindle::UsageError& e) {
+    std::cerr << "quindle: " << e.what() << "\n" << quindle::Options::Usage();
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "quindle: " << e.what() << '\n';
+    return 1;
+  }
 }

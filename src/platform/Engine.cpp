@@ -60,12 +60,13 @@ Engine* Engine::CurrentOrNull() {
 
 void Engine::LoadScene(int buildIndex) {
   auto plan = scenes_.At(buildIndex).prepare();
-  PlaceScene(*plan);
+  PlaceScene(*plan, buildIndex);
 }
 
-void Engine::PlaceScene(ScenePlan& plan) {
+void Engine::PlaceScene(ScenePlan& plan, int buildIndex) {
   auto roots = plan.Build(*this);
   world_->ClearScene();
+  currentScene_ = buildIndex;
   world_->AttachScene(std::move(roots));
 }
 
@@ -73,7 +74,7 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {
   auto load = std::make_shared<SceneLoad>();
   const SceneEntry& entry = scenes_.At(buildIndex);
   log_.Info("loading scene " + std::to_string(buildIndex) + " (" + entry.name + ")");
-  pendingLoads_.push_back({load, std::async(std::launch::async, entry.prepare)});
+  pendingLoads_.push_back({load, buildIndex, std::async(std::launch::async, entry.prepare)});
   return load;
 }
 
@@ -120,7 +121,7 @@ void Engine::FinishPendingLoad() {
     }
     try {
       auto plan = p.plan.get();
-      PlaceScene(*plan);
+      PlaceScene(*plan, p.buildIndex);
     } catch (const std::exception& e) {
       p.load->error_ = e.what();
       log_.Error(std::string("scene load failed: ") + e.what());

@@ -52,6 +52,9 @@ class Engine {
   // Starts loading a scene in the background; it replaces the current scene at the end of a
   // frame once ready.
   std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
+  // The build index of the scene placed last; -1 before any.
+  int CurrentSceneIndex() const { return currentScene_; }
+  bool LoadPending() const { return !pendingLoads_.empty(); }
 
   // Input for the next frame. Taps are in canvas coordinates (origin at the canvas centre).
   void QueueTap(const Vec2& canvasPoint) { taps_.push_back(canvasPoint); }
@@ -69,12 +72,13 @@ class Engine {
  private:
   struct PendingLoad {
     std::shared_ptr<SceneLoad> load;
+    int buildIndex = -1;
     std::future<std::unique_ptr<ScenePlan>> plan;
   };
 
   void DeliverTaps();
   void FinishPendingLoad();
-  void PlaceScene(ScenePlan& plan);
+  void PlaceScene(ScenePlan& plan, int buildIndex);
 
   LoadTiming loadTiming_;
   FrameTime time_;
@@ -91,6 +95,7 @@ class Engine {
   bool backKeyDown_ = false;
   bool quitRequested_ = false;
   std::vector<PendingLoad> pendingLoads_;
+  int currentScene_ = -1;
   Engine* previous_ = nullptr;
 };
 

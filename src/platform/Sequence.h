@@ -12,9 +12,11 @@ struct FrameTime;
 
 // What a suspended sequence is waiting for. Every wait ends at the earliest in the next frame.
 struct SequenceWait {
-  std::uint64_t sinceFrame = 0;     // the frame in which the wait began
-  std::int64_t untilMicros = 0;     // game time that must be reached
-  std::function<bool()> condition;  // must answer true, when set
+  std::uint64_t sinceFrame = 0;  // the frame in which the wait began
+  std::int64_t untilMicros = 0;  // game time that must be reached
+  // A condition that must answer true, when set; it lives in the sequence's own frame.
+  bool (*check)(const void*) = nullptr;
+  const void* context = nullptr;
 };
 
 // A timed sequence: a C++20 coroutine owned by the script that starts it. Steps between
@@ -91,13 +93,39 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil(condition): resumes in the first later frame in which condition() is true.
+// Awaitables own nothing: g++ 12 destroys temporaries of a co_await expression a second time
+// when the sequence is stopped while suspended there, so a temporary with a destructor inside a
+// co_await expression is unsafe. Conditions therefore live in named locals of the sequence:
+//
+//   std::function<bool()> loaded = [load] { return load->IsDone(); };
+//   co_await WaitUntil{loaded};
+//
+// resumes in the first later frame in which the condition answers true.
 struct WaitUntil {
-  std::function<bool()> condition;
+  const std::function<bool()>& condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const {
     auto& p = h.promise();
-    p.wait = SequenceWait{detail::CurrentFrame(p.time), 0, condition};
+    p.wait = SequenceWait{
+        detail::CurrentFrame(p.time), 0,
+        [](const void* c) { return (*static_cast<const std::function<bool()>*>(c))(); },
+        &condition};
+  }
+  void await_resume() const noexcept {}
+};
+
+// co_await WaitUntilDone{operation}: resumes in the first later frame in which
+// operation.IsDone() answers true (a background scene load, say). The operation must outlive
+// the wait; keep it in a named local.
+template <class Operation>
+struct WaitUntilDone {
+  const Operation& operation;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle h) const {
+    auto& p = h.promise();
+    p.wait = SequenceWait{detail::CurrentFrame(p.time), 0,
+                          [](const void* o) { return static_cast<const Operation*>(o)->IsDone(); },
+                          &operation};
   }
   void await_resume() const noexcept {}
 };

@@ -54,7 +54,7 @@ bool SequenceRunner::Ready(const Entry& e) const {
   if (t.frame <= w.sinceFrame || t.nowMicros < w.untilMicros) {
     return false;
   }
-  return !w.condition || w.condition();
+  return w.check == nullptr || w.check(w.context);
 }
 
 void SequenceRunner::Step() {

@@ -49,7 +49,8 @@ class Player : public Script {
   }
 
   Sequence WaitForFlag(const bool& flag) {
-    co_await WaitUntil{[&flag] { return flag; }};
+    std::function<bool()> raised = [&flag] { return flag; };
+    co_await WaitUntil{raised};
     Note("flag");
     co_await NextFrame{};
     Note("next");
@@ -131,6 +132,17 @@ TEST_F(SequenceTest, WaitsForAConditionAndForTheNextFrame) {
   Frame();
   ASSERT_EQ(p.steps.size(), 2u);
   EXPECT_GT(p.steps[1].second, flagTime);
+}
+
+TEST_F(SequenceTest, StoppingASequenceWhileItWaitsOnAConditionDestroysItsLocalsOnce) {
+  Player& p = MakePlayer(Root("Room"));
+  bool flag = false;
+  p.StartSequence(p.WaitForFlag(flag));
+  p.StartSequence(p.ShowPictures(Pictures(), 10.0f));
+  Frame();
+  p.GetNode().SetActive(false);  // ASan reports any local destroyed twice
+  EXPECT_EQ(p.alive, 0);
+  EXPECT_EQ(engine.Sequences().Count(), 0u);
 }
 
 TEST_F(SequenceTest, ASequenceCannotStartOnAHiddenNode) {

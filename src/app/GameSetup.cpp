@@ -1,0 +1,72 @@
+#include "app/GameSetup.h"
+
+#include <iostream>
+
+#include "navigation/LoadingSceneManager.h"
+#include "platform/BuildInfo.h"
+#include "platform/Node.h"
+#include "platform/RecordingAudio.h"
+#include "platform/save/SaveDirectory.h"
+#include "platform/save/SaveFolder.h"
+
+namespace quindle {
+
+namespace {
+// A scene put together in code.
+class CodeScene : public ScenePlan {
+ public:
+  explicit CodeScene(std::function<std::unique_ptr<Node>()> make) : make_(std::move(make)) {}
+  std::vector<std::unique_ptr<Node>> Build(Engine&) override {
+    std::vector<std::unique_ptr<Node>> roots;
+    roots.push_back(make_());
+    return roots;
+  }
+
+ private:
+  std::function<std::unique_ptr<Node>()> make_;
+};
+}  // namespace
+
+GameSetup::GameSetup(const Options& options, LoadTiming timing)
+    : contentDir_(options.contentDir ? std::filesystem::path(*options.contentDir)
+                                     : std::filesystem::path(build_info::kContentDir)),
+      engine_(std::make_unique<Engine>(timing)) {
+  engine_->Log().SetEcho(&std::cerr);
+  ProvideFacilities(options);
+  ListScenes();
+}
+
+GameSetup::~GameSetup() = default;
+
+void GameSetup::ProvideFacilities(const Options& options) {
+  std::filesystem::path saveDir =
+      options.saveDir ? std::filesystem::path(*options.saveDir) : DefaultSaveDirectory();
+  engine_->Services().Provide(std::make_shared<SaveFolder>(saveDir));
+  recordingAudio_ = std::make_shared<RecordingAudio>();
+  engine_->Services().Provide<Audio>(recordingAudio_);
+}
+
+void GameSetup::ListScenes() {
+  engine_->Scenes().Add({"loader", [] {
+                           return std::make_unique<CodeScene>([] {
+                             auto n = std::make_unique<Node>("Loader");
+                             n->Add<LoadingSceneManager>();
+                             return n;
+                           });
+                         }});
+  engine_->Scenes().Add(
+      {"main",
+       [] { return std::make_unique<CodeScene>([] { return std::make_unique<Node>("Main"); }); }});
+}
+
+void GameSetup::Start() {
+  engine_->LoadScene(0);
+}
+
+DriverHooks GameSetup::MakeDriverHooks() {
+  DriverHooks hooks;
+  hooks.audio = recordingAudio_.get();
+  return hooks;
+}
+
+}  // namespace quindle

@@ -1,0 +1,342 @@
+#include "app/HeadlessDriver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/HitTest.h"
+#include "platform/ImageView.h"
+#include "platform/Node.h"
+#include "platform/RecordingAudio.h"
+#include "platform/TextLabel.h"
+#include "platform/Transform.h"
+
+namespace quindle {
+
+namespace {
+// A command that cannot be carried out; its message is the answer's error.
+class CommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> Split(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) {
+    words.push_back(w);
+  }
+  return words;
+}
+
+double ParseNumber(const std::string& text, const char* what) {
+  try {
+    std::size_t used = 0;
+    double v = std::stod(text, &used);
+    if (used == text.size() && std::isfinite(v)) {
+      return v;
+    }
+  } catch (const std::exception&) {
+  }
+  throw CommandError(std::string(what) + " must be a number, not '" + text + "'");
+}
+
+Json Ok() {
+  return Json::MakeObject().Set("ok", true);
+}
+
+const char* const kDialogs[] = {"ResetDialog", "OptionDialog", "ItemDialog",
+                                "HintDialog",  "ClearDialog",  "ReviewDialog"};
+constexpr int kMaxStartFrames = 600;
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(Engine& engine, DriverHooks hooks)
+    : engine_(engine), hooks_(std::move(hooks)) {}
+
+void HeadlessDriver::Start() {
+  for (int i = 0; i < kMaxStartFrames && !engine_.QuitRequested(); ++i) {
+    if (engine_.CurrentSceneIndex() >= 1 && !engine_.LoadPending()) {
+      return;
+    }
+    Frame();
+  }
+}
+
+void HeadlessDriver::Frame() {
+  engine_.RunFrame(clock_.NextDelta());
+}
+
+double HeadlessDriver::Seconds() const {
+  return static_cast<double>(engine_.Time().nowMicros) / 1e6;
+}
+
+int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
+  bool allOk = true;
+  for (std::string line; !quit_ && !engine_.QuitRequested() && std::getline(in, line);) {
+    if (Split(line).empty() || line.find_first_not_of(" \t") == std::string::npos ||
+        line[line.find_first_not_of(" \t")] == '#') {
+      continue;  // blank lines and comments
+    }
+    Json answer = Execute(line);
+    std::string text = answer.Dump();
+    allOk = allOk && text.rfind("{\"ok\":true", 0) == 0;
+    out << text << '\n' << std::flush;
+  }
+  return allOk ? 0 : 1;
+}
+
+Json HeadlessDriver::Execute(const std::string& line) {
+  std::vector<std::string> words = Split(line);
+  std::string command = words.front();
+  std::vector<std::string> args(words.begin() + 1, words.end());
+  try {
+    if (command == "tap")
+      return Tap(args);
+    if (command == "tapxy")
+      return TapXY(args);
+    if (command == "wait")
+      return Wait(args);
+    if (command == "key")
+      return Key(args);
+    if (command == "state")
+      return State();
+    if (command == "text")
+      return Text(args);
+    if (command == "picture")
+      return PictureOf(args);
+    if (command == "shown")
+      return Shown(args);
+    if (command == "sounds")
+      return Sounds();
+    if (command == "links")
+      return Links();
+    if (command == "log")
+      return Log();
+    if (command == "screenshot")
+      return Screenshot(args);
+    if (command == "quit") {
+      quit_ = true;
+      return Ok();
+    }
+    throw CommandError("unknown command '" + command +
+                       "' (commands: tap, tapxy, wait, key, state, text, picture, shown, sounds, "
+                       "links, log, screenshot, quit)");
+  } catch (const std::exception& e) {
+    return Json::MakeObject().Set("ok", false).Set("error", e.what());
+  }
+}
+
+Node& HeadlessDriver::Resolve(const std::vector<std::string>& args, const char* command) {
+  if (args.size() != 1) {
+    throw CommandError(std::string(command) + " takes one node path, e.g. '" + command +
+                       " Room01_01/PotionSpot'");
+  }
+  std::vector<Node*> found = engine_.GetWorld().FindBySuffix(args[0]);
+  if (found.empty()) {
+    throw CommandError("no node matches '" + args[0] + "'");
+  }
+  if (found.size() > 1) {
+    std::string list;
+    for (std::size_t i = 0; i < found.size() && i < 8; ++i) {
+      list += (i ? ", " : "") + found[i]->Path();
+    }
+    if (found.size() > 8) {
+      list += ", ... (" + std::to_string(found.size()) + " in all)";
+    }
+    throw CommandError("'" + args[0] + "' is ambiguous: " + list);
+  }
+  return *found.front();
+}
+
+std::optional<std::string> HeadlessDriver::WhyNotTappable(Node& node) {
+  if (!node.ActiveInHierarchy()) {
+    return node.Path() + " is hidden";
+  }
+  Button* button = node.Get<Button>();
+  if (button == nullptr) {
+    return node.Path() + " has no button";
+  }
+  if (!button->Pressable()) {
+    return node.Path() + " is not usable now";
+  }
+  Vec2 centre = node.GetTransform().CanvasCentre();
+  Node* hit = HitTest(engine_.GetWorld(), centre);
+  if (ButtonReachedFrom(hit) != button) {
+    return node.Path() + " is covered at its centre by " +
+           (hit == nullptr
+                ? std::string("nothing that catches taps (it has no tap-catching picture)")
+                : hit->Path());
+  }
+  return std::nullopt;
+}
+
+Json HeadlessDriver::Tap(const std::vector<std::string>& args) {
+  Node& node = Resolve(args, "tap");
+  if (auto why = WhyNotTappable(node)) {
+    throw CommandError("cannot tap: " + *why);
+  }
+  std::string path = node.Path();
+  engine_.QueueTap(node.GetTransform().CanvasCentre());
+  Frame();
+  return Ok().Set("tapped", path);
+}
+
+Json HeadlessDriver::TapXY(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    throw CommandError("tapxy takes screen coordinates X Y (0,0 is the top-left corner of the " +
+                       std::to_string(static_cast<int>(Canvas::kWidth)) + "x" +
+                       std::to_string(static_cast<int>(Canvas::kHeight)) + " canvas)");
+  }
+  Vec2 screen{static_cast<float>(ParseNumber(args[0], "X")),
+              static_cast<float>(ParseNumber(args[1], "Y"))};
+  Vec2 canvas = Canvas::FromScreen(screen);
+  Node* hit = HitTest(engine_.GetWorld(), canvas);
+  Button* button = ButtonReachedFrom(hit);
+  Json tapped =
+      (button != nullptr && button->Pressable()) ? Json(button->GetNode().Path()) : Json();
+  engine_.QueueTap(canvas);
+  Frame();
+  return Ok().Set("tapped", tapped);
+}
+
+Json HeadlessDriver::Wait(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    throw CommandError("wait takes a number of seconds");
+  }
+  double seconds = ParseNumber(args[0], "the time to wait");
+  if (seconds < 0 || seconds > 24 * 3600) {
+    throw CommandError("wait takes 0 to 86400 seconds, not " + args[0]);
+  }
+  std::int64_t until =
+      engine_.Time().nowMicros + static_cast<std::int64_t>(std::llround(seconds * 1e6));
+  while (engine_.Time().nowMicros < until && !engine_.QuitRequested()) {
+    Frame();
+  }
+  return Ok().Set("time", Seconds());
+}
+
+Json HeadlessDriver::Key(const std::vector<std::string>& args) {
+  if (args.size() != 1 || args[0] != "back") {
+    throw CommandError("key takes 'back' (the device back key)");
+  }
+  engine_.QueueBackKey();
+  Frame();
+  return Ok();
+}
+
+std::vector<std::string> HeadlessDriver::Tappable() {
+  std::vector<std::string> out;
+  World::Visit(engine_.GetWorld().Root(), [&](Node& n) {
+    if (!n.ActiveInHierarchy()) {
+      return false;
+    }
+    if (n.Get<Button>() != nullptr && !WhyNotTappable(n)) {
+      out.push_back(n.Path());
+    }
+    return true;
+  });
+  return out;
+}
+
+Json HeadlessDriver::State() {
+  auto shownNamed = [this](const char* name) {
+    for (Node* n : engine_.GetWorld().FindBySuffix(name)) {
+      if (n->ActiveInHierarchy()) {
+        return true;
+      }
+    }
+    return false;
+  };
+  Json screen = shownNamed("TitleScreen")  ? Json("title")
+                : shownNamed("GameScreen") ? Json("game")
+                                           : Json();
+  Json state = Ok().Set("screen", screen).Set("room", nullptr).Set("previousRoom", nullptr);
+  state.Set("slots", Json::Array{}).Set("selected", nullptr);
+  Json dialogs = Json::MakeObject();
+  for (const char* d : kDialogs) {
+    dialogs.Set(d, shownNamed(d));
+  }
+  state.Set("dialogs", dialogs).Set("ui", shownNamed("UI"));
+  std::optional<std::string> ad = hooks_.showingAd ? hooks_.showingAd() : std::nullopt;
+  state.Set("ad", ad ? Json(*ad) : Json());
+  if (hooks_.addGameState) {
+    hooks_.addGameState(state);
+  }
+  Json::Array tappable;
+  for (auto& p : Tappable()) {
+    tappable.emplace_back(p);
+  }
+  state.Set("tappable", tappable);
+  return state;
+}
+
+Json HeadlessDriver::Text(const std::vector<std::string>& args) {
+  Node& node = Resolve(args, "text");
+  const TextLabel* label = node.Get<TextLabel>();
+  if (label == nullptr) {
+    throw CommandError(node.Path() + " has no text label");
+  }
+  return Ok().Set("text", label->Text());
+}
+
+Json HeadlessDriver::PictureOf(const std::vector<std::string>& args) {
+  Node& node = Resolve(args, "picture");
+  const ImageView* image = node.Get<ImageView>();
+  if (image == nullptr) {
+    throw CommandError(node.Path() + " has no image view");
+  }
+  PictureHandle p = image->GetPicture();
+  return Ok().Set("picture", p == nullptr ? Json() : Json(p->Name()));
+}
+
+Json HeadlessDriver::Shown(const std::vector<std::string>& args) {
+  Node& node = Resolve(args, "shown");
+  return Ok().Set("shown", node.ActiveInHierarchy());
+}
+
+Json HeadlessDriver::Sounds() {
+  Json::Array list;
+  if (hooks_.audio != nullptr) {
+    for (const auto& e : hooks_.audio->TakeNew()) {
+      list.push_back(
+          Json::MakeObject().Set("op", e.op).Set("name", e.name.empty() ? Json() : Json(e.name)));
+    }
+  }
+  return Ok().Set("sounds", list);
+}
+
+Json HeadlessDriver::Links() {
+  Json::Array list;
+  if (hooks_.takeOpenedLinks) {
+    for (auto& l : hooks_.takeOpenedLinks()) {
+      list.emplace_back(l);
+    }
+  }
+  return Ok().Set("links", list);
+}
+
+Json HeadlessDriver::Log() {
+  Json::Array list;
+  for (auto& l : engine_.Log().TakeNew()) {
+    list.emplace_back(l);
+  }
+  return Ok().Set("log", list);
+}
+
+Json HeadlessDriver::Screenshot(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    throw CommandError("screenshot takes the PNG file to write");
+  }
+  if (!hooks_.screenshot) {
+    throw CommandError("screenshots need the renderer, which this build does not have");
+  }
+  hooks_.screenshot(args[0]);
+  return Ok().Set("file", args[0]);
+}
+
+}  // namespace quindle

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Json.h"
+#include "platform/FrameTime.h"
+
+namespace quindle {
+
+class Engine;
+class Node;
+class RecordingAudio;
+
+// What the driver reads from the rest of the game beyond the scene tree.
+struct DriverHooks {
+  RecordingAudio* audio = nullptr;
+  std::function<std::vector<std::string>()> takeOpenedLinks;
+  // Adds the game's own fields ("room", "previousRoom", "slots", "selected") to a state answer.
+  std::function<void(Json& state)> addGameState;
+  // The full-screen ad showing: "interstitial", "rewarded", or nothing.
+  std::function<std::optional<std::string>()> showingAd;
+  // Draws the current frame off-screen into a PNG file; missing when there is no renderer.
+  std::function<void(const std::string& file)> screenshot;
+};
+
+// Drives a running game from a script of commands, one a line, and answers each with one JSON
+// object on one line. Time is virtual: frames of exactly 1/60 s.
+class HeadlessDriver {
+ public:
+  HeadlessDriver(Engine& engine, DriverHooks hooks);
+
+  // Runs frames until the main scene has replaced the loader scene.
+  void Start();
+  // Answers every command of `in`; returns the exit code: 0 when every command succeeded.
+  int Run(std::istream& in, std::ostream& out);
+  // Answers one command line.
+  Json Execute(const std::string& line);
+
+ private:
+  Json Tap(const std::vector<std::string>& args);
+  Json TapXY(const std::vector<std::string>& args);
+  Json Wait(const std::vector<std::string>& args);
+  Json Key(const std::vector<std::string>& args);
+  Json State();
+  Json Text(const std::vector<std::string>& args);
+  Json PictureOf(const std::vector<std::string>& args);
+  Json Shown(const std::vector<std::string>& args);
+  Json Sounds();
+  Json Links();
+  Json Log();
+  Json Screenshot(const std::vector<std::string>& args);
+
+  Node& Resolve(const std::vector<std::string>& args, const char* command);
+  // Why a finger could not press this node now, or nothing when it could.
+  std::optional<std::string> WhyNotTappable(Node& node);
+  std::vector<std::string> Tappable();
+  void Frame();
+  double Seconds() const;
+
+  Engine& engine_;
+  DriverHooks hooks_;
+  VirtualClock clock_;
+  bool quit_ = false;
+};
+
+}  // namespace quindle

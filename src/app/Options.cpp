@@ -1,0 +1,72 @@
+#include "app/Options.h"
+
+namespace quindle {
+
+namespace {
+std::string TakeValue(const std::vector<std::string>& args, std::size_t& i) {
+  if (i + 1 >= args.size()) {
+    throw UsageError(args[i] + " needs a value");
+  }
+  return args[++i];
+}
+
+std::string OneOf(const std::string& option, const std::string& value,
+                  std::initializer_list<const char*> allowed) {
+  std::string list;
+  for (const char* a : allowed) {
+    if (value == a) {
+      return value;
+    }
+    list += list.empty() ? a : std::string(", ") + a;
+  }
+  throw UsageError(option + " takes one of " + list + ", not '" + value + "'");
+}
+}  // namespace
+
+Options Options::Parse(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.mode = RunMode::Headless;
+    } else if (a == "--check") {
+      o.mode = RunMode::Check;
+    } else if (a == "--version") {
+      o.mode = RunMode::Version;
+    } else if (a == "--help" || a == "-h") {
+      o.mode = RunMode::Help;
+    } else if (a == "--save-dir") {
+      o.saveDir = TakeValue(args, i);
+    } else if (a == "--lang") {
+      o.language = OneOf(a, TakeValue(args, i), {"en", "ja"});
+    } else if (a == "--network") {
+      o.network = OneOf(a, TakeValue(args, i), {"on", "off"}) == "on";
+    } else if (a == "--ads") {
+      o.ads = OneOf(a, TakeValue(args, i), {"fill", "nofill", "fail"});
+    } else if (a == "--script") {
+      o.script = TakeValue(args, i);
+    } else if (a == "--content") {
+      o.contentDir = TakeValue(args, i);
+    } else if (o.mode == RunMode::Check && !a.empty() && a[0] != '-') {
+      o.scenesToCheck.push_back(a);
+    } else {
+      throw UsageError("unknown option '" + a + "'");
+    }
+  }
+  if (o.script && o.mode != RunMode::Headless) {
+    throw UsageError("--script goes with --headless");
+  }
+  return o;
+}
+
+const char* Options::Usage() {
+  return "usage: quindle [--save-dir DIR] [--lang en|ja] [--network on|off]\n"
+         "               [--ads fill|nofill|fail] [--content DIR]\n"
+         "       quindle --headless [same options] [--script FILE]\n"
+         "       quindle --check [SCENE...]\n"
+         "       quindle --version\n"
+         "Without --headless the game opens a window. The headless driver reads one command\n"
+         "a line (from --script or standard input) and answers each with one JSON line.\n";
+}
+
+}  // namespace quindle

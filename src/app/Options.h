@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quindle {
+
+// Thrown for a command line that cannot be understood; the message says why.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class RunMode { Window, Headless, Check, Version, Help };
+
+// The command line of `quindle`.
+struct Options {
+  RunMode mode = RunMode::Window;
+  std::optional<std::string> saveDir;
+  std::optional<std::string> language;  // "en" or "ja"
+  std::optional<bool> network;
+  std::string ads = "fill";
+  std::optional<std::string> script;
+  std::optional<std::string> contentDir;
+  std::vector<std::string> scenesToCheck;
+
+  static Options Parse(const std::vector<std::string>& args);
+  static const char* Usage();
+};
+
+}  // namespace quindle

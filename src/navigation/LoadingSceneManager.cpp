@@ -1,0 +1,16 @@
+#include "navigation/LoadingSceneManager.h"
+
+#include "platform/Engine.h"
+
+namespace quindle {
+
+void LoadingSceneManager::OnFirstRun() {
+  StartSequence(LoadMainScene());
+}
+
+Sequence LoadingSceneManager::LoadMainScene() {
+  std::shared_ptr<SceneLoad> load = GetEngine().LoadSceneAsync(kMainSceneIndex);
+  co_await WaitUntilDone<SceneLoad>{*load};
+}
+
+}  // namespace quindle
