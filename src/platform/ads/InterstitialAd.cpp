@@ -1,0 +1,10 @@
+#include "platform/ads/InterstitialAd.h"
+
+namespace quindle {
+
+// The sample ads take no targeting, so the request's content does not matter.
+void InterstitialAd::Load(const AdRequest& /*request*/) {
+  AdUnitHandle::Load(std::nullopt);
+}
+
+}  // namespace quindle
