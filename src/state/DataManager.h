@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/ItemStatus.h"
+#include "state/ItemTypes.h"
+#include "state/LogicFlags.h"
+#include "state/LogicStatus.h"
+#include "state/SceneSingleton.h"
+
+namespace quindle {
+
+class DamagedRecordError;
+class SaveFolder;
+
+// The player's progress: the item in each item-bar slot, the state of every item id and of every
+// puzzle flag. Loaded when the manager is created, written whole and at once after every change.
+// Beside it, a list that is never saved marks the puzzles whose input dials still have to be set
+// back since the game screen was last entered.
+//
+// Before the first load every list is absent. An index outside a list, or any use of an absent
+// list other than the two status queries, throws std::out_of_range and changes and saves nothing.
+// A failed write throws SaveError; the change made in memory stays, the stored record is left as
+// it was.
+class DataManager : public SceneSingleton<DataManager> {
+ public:
+  // Identifier of the stored record, and prefix of the settings identifiers.
+  std::string fileName = "Quindle";
+
+  // Writes the three saved lists as one whole entry under `fileName`.
+  void Save();
+  // Reads the record under `fileName`, or starts and saves a fresh one when there is none. A
+  // damaged record throws DamagedRecordError, leaving the lists read before the damage in place;
+  // an entry that cannot be read at all throws SaveError.
+  void Load();
+  // Fresh lists (6 empty slots, 100 and 200 `None` states), saved at once. The reset list stays.
+  void ResetData();
+
+  void SaveBelongingItem(int index, ItemTypes type);
+  void SaveItemStatus(ItemTypes type, ItemStatus status);
+  void SaveFlagStatus(LogicFlags flagType, LogicStatus status);
+
+  ItemTypes GetBelongingItem(int index) const;
+  // `None` when the list is absent or the id lies at or beyond its end.
+  ItemStatus getItemStatus(ItemTypes type) const;
+  // `None` when the list is absent; an id beyond its end throws.
+  LogicStatus GetFlagStatus(LogicFlags flagType) const;
+  bool IsClearFlag(LogicFlags flagType) const;
+  // Picked up at some time: carried or already used.
+  bool GotItem(ItemTypes type) const;
+  bool BelongItem(ItemTypes type) const;
+  bool UsedItem(ItemTypes type) const;
+
+  // Marks every puzzle's input for a reset. Not saved.
+  void ResetInput();
+  // Notes that this flag's puzzle input has been reset. Not saved.
+  void SaveInput(LogicFlags flagType);
+  bool NeedReset(LogicFlags flagType) const;
+
+  const std::string& GetFileName() const { return fileName; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  SaveFolder& Folder() const;
+  // Keeps an unreadable record aside under a new identifier and starts a fresh one.
+  void RecoverDamagedRecord(const DamagedRecordError& damage);
+
+  std::optional<std::vector<ItemTypes>> belongingItems;
+  std::optional<std::vector<ItemStatus>> itemStatus;
+  std::optional<std::vector<LogicStatus>> flagStatus;
+  std::optional<std::vector<bool>> resetList;
+};
+
+}  // namespace quindle

@@ -1,0 +1,326 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "state/DamagedRecord.h"
+#include "state/DataManager.h"
+#include "state/SaveFolderFixture.h"
+
+namespace quindle {
+namespace {
+
+using testing::FreshRecordBytes;
+using ::testing::HasSubstr;
+using testing::RecordBytes;
+
+ItemTypes ItemId(int id) {
+  return static_cast<ItemTypes>(id);
+}
+LogicFlags FlagId(int id) {
+  return static_cast<LogicFlags>(id);
+}
+
+std::int32_t StoredInt(const std::vector<std::byte>& bytes, std::size_t offset) {
+  std::uint32_t bits = 0;
+  for (int i = 3; i >= 0; --i) {
+    bits = (bits << 8) |
+           std::to_integer<std::uint32_t>(bytes.at(offset + static_cast<std::size_t>(i)));
+  }
+  return static_cast<std::int32_t>(bits);
+}
+
+// Everything a standard record answers, for checking that a refused call changed nothing.
+struct Answers {
+  std::vector<ItemTypes> slots;
+  std::vector<ItemStatus> items;
+  std::vector<LogicStatus> flags;
+  std::vector<bool> resets;
+  friend bool operator==(const Answers&, const Answers&) = default;
+};
+
+Answers AnswersOf(const DataManager& data) {
+  Answers a;
+  for (int i = 0; i < 6; ++i) {
+    a.slots.push_back(data.GetBelongingItem(i));
+  }
+  for (int i = 0; i < 100; ++i) {
+    a.items.push_back(data.getItemStatus(ItemId(i)));
+  }
+  for (int i = 0; i < 200; ++i) {
+    a.flags.push_back(data.GetFlagStatus(FlagId(i)));
+    a.resets.push_back(data.NeedReset(FlagId(i)));
+  }
+  return a;
+}
+
+class DataManagerTest : public testing::SaveFolderFixture {
+ protected:
+  // A manager on its own node; its created hook runs at once.
+  DataManager& Create() { return Root("DataManager").Add<DataManager>(); }
+};
+
+TEST_F(DataManagerTest, AFirstStartStoresTheFreshRecordAndAnswersNothingDone) {
+  DataManager& data = Create();
+  const auto stored = Stored();
+  EXPECT_EQ(stored.size(), 1239u);
+  EXPECT_EQ(stored, FreshRecordBytes());
+  EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"});
+  Answers expected{std::vector<ItemTypes>(6, ItemTypes::None),
+                   std::vector<ItemStatus>(100, ItemStatus::None),
+                   std::vector<LogicStatus>(200, LogicStatus::None), std::vector<bool>(200, true)};
+  EXPECT_EQ(AnswersOf(data), expected);
+  EXPECT_EQ(data.GetFileName(), "Quindle");
+}
+
+TEST_F(DataManagerTest, EachSetterWritesItsOneEntryAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(DataManager&)> call;
+    std::size_t offset;
+    std::int32_t value;
+  };
+  // The last entry of each list, so that an off-by-one in the layout shows.
+  const std::vector<Case> cases = {
+      {"slot 5", [](DataManager& d) { d.SaveBelongingItem(5, ItemTypes::Item050); }, 5 + 4 * 5, 49},
+      {"item 99", [](DataManager& d) { d.SaveItemStatus(ItemId(99), ItemStatus::Used); },
+       34 + 4 * 99, 2},
+      {"flag 199", [](DataManager& d) { d.SaveFlagStatus(FlagId(199), LogicStatus::Clear); },
+       439 + 4 * 199, 1},
+  };
+  DataManager& data = Create();
+  auto expected = FreshRecordBytes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.call(data);
+    const auto stored = Stored();
+    EXPECT_EQ(StoredInt(stored, c.offset), c.value);
+    std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(c.offset), 4,
+                expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
+    EXPECT_EQ(stored, expected) << "nothing else changes";
+  }
+}
+
+TEST_F(DataManagerTest, AStoredRecordIsLoadedAndTheItemQueriesTellCarriedFromUsed) {
+  std::vector<std::int32_t> slots(6, -1);
+  slots[0] = 1;
+  std::vector<std::int32_t> items(100, 0);
+  items[1] = 1;
+  items[3] = 2;
+  std::vector<std::int32_t> flags(200, 0);
+  flags[7] = 1;
+  folder->WriteBytes("Quindle", RecordBytes({slots, items, flags}));
+
+  DataManager& data = Create();
+  EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item002);
+  EXPECT_EQ(data.GetBelongingItem(1), ItemTypes::None);
+  EXPECT_TRUE(data.IsClearFlag(LogicFlags::LogicFlag008));
+  EXPECT_FALSE(data.IsClearFlag(LogicFlags::LogicFlag007));
+
+  struct Case {
+    ItemTypes item;
+    bool got, belong, used;
+  };
+  for (const Case& c :
+       {Case{ItemTypes::Item001, false, false, false}, Case{ItemTypes::Item002, true, true, false},
+        Case{ItemTypes::Item004, true, false, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.item));
+    EXPECT_EQ(data.GotItem(c.item), c.got);
+    EXPECT_EQ(data.BelongItem(c.item), c.belong);
+    EXPECT_EQ(data.UsedItem(c.item), c.used);
+  }
+  EXPECT_EQ(Stored(), RecordBytes({slots, items, flags})) << "loading writes nothing";
+}
+
+TEST_F(DataManagerTest, ResetDataAfterProgressStoresAFreshRecordAndKeepsTheResetList) {
+  DataManager& data = Create();
+  data.SaveBelongingItem(0, ItemTypes::Item003);
+  data.SaveItemStatus(ItemTypes::Item003, ItemStatus::Belonging);
+  data.SaveItemStatus(ItemTypes::Item007, ItemStatus::Used);
+  data.SaveFlagStatus(LogicFlags::LogicFlag002, LogicStatus::Clear);
+  data.SaveInput(LogicFlags::LogicFlag004);
+  ASSERT_NE(Stored(), FreshRecordBytes());
+
+  data.ResetData();
+  EXPECT_EQ(Stored(), FreshRecordBytes());
+  EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::None);
+  EXPECT_FALSE(data.GotItem(ItemTypes::Item003));
+  EXPECT_FALSE(data.GotItem(ItemTypes::Item007));
+  EXPECT_FALSE(data.IsClearFlag(LogicFlags::LogicFlag002));
+  EXPECT_FALSE(data.NeedReset(LogicFlags::LogicFlag004)) << "the reset list is not touched";
+}
+
+TEST_F(DataManagerTest, AFlagHoldingAnItemIdReadsAsItsValue) {
+  struct Case {
+    int itemId;
+    LogicStatus reads;
+    bool clear;
+  };
+  DataManager& data = Create();
+  for (const Case& c : {Case{0, LogicStatus::None, false}, Case{1, LogicStatus::Clear, true},
+                        Case{2, static_cast<LogicStatus>(2), false},
+                        Case{49, static_cast<LogicStatus>(49), false}}) {
+    SCOPED_TRACE(c.itemId);
+    data.SaveFlagStatus(LogicFlags::LogicFlag010, static_cast<LogicStatus>(c.itemId));
+    EXPECT_EQ(StoredInt(Stored(), 439 + 4 * 9), c.itemId) << "stored as the id itself";
+    data.Load();
+    EXPECT_EQ(data.GetFlagStatus(LogicFlags::LogicFlag010), c.reads);
+    EXPECT_EQ(data.IsClearFlag(LogicFlags::LogicFlag010), c.clear);
+  }
+}
+
+TEST_F(DataManagerTest, AShorterStoredRecordLoadsAsStored) {
+  const auto shortRecord =
+      RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(50, 2),
+                   std::vector<std::int32_t>(50, 1)});
+  folder->WriteBytes("Quindle", shortRecord);
+  DataManager& data = Create();
+  EXPECT_TRUE(engine.Log().Lines().empty()) << "loads without complaint";
+
+  EXPECT_EQ(data.getItemStatus(ItemTypes::Item050), ItemStatus::Used);
+  EXPECT_EQ(data.getItemStatus(ItemId(50)), ItemStatus::None);
+  EXPECT_EQ(data.getItemStatus(ItemId(99)), ItemStatus::None);
+  EXPECT_EQ(data.getItemStatus(ItemTypes::MAX), ItemStatus::None);
+  EXPECT_TRUE(data.IsClearFlag(LogicFlags::LogicFlag050));
+  EXPECT_THROW(data.GetFlagStatus(FlagId(50)), std::out_of_range);
+  EXPECT_THROW(data.IsClearFlag(FlagId(120)), std::out_of_range);
+  EXPECT_THROW(data.SaveItemStatus(ItemId(50), ItemStatus::Belonging), std::out_of_range);
+  EXPECT_EQ(Stored(), shortRecord);
+
+  data.SaveFlagStatus(LogicFlags::LogicFlag001, LogicStatus::None);
+  EXPECT_EQ(Stored().size(), 1 + 4 + 24 + 1 + 4 + 200 + 1 + 4 + 200u) << "saved with its lengths";
+}
+
+TEST_F(DataManagerTest, LoadingADamagedRecordReplacesTheListsReadBeforeTheDamageAndThrows) {
+  DataManager& data = Create();
+  data.SaveFlagStatus(LogicFlags::LogicFlag003, LogicStatus::Clear);
+  auto damaged = RecordBytes({{2, -1, -1, -1, -1, -1}, std::vector<std::int32_t>(100, 1)});
+  damaged.push_back(std::byte{9});  // a wrong marker where the flag list starts
+  folder->WriteBytes("Quindle", damaged);
+
+  EXPECT_THROW(data.Load(), DamagedRecordError);
+  EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item003);
+  EXPECT_TRUE(data.BelongItem(ItemTypes::Item050));
+  EXPECT_TRUE(data.IsClearFlag(LogicFlags::LogicFlag003)) << "the flag list keeps its value";
+  EXPECT_EQ(Stored(), damaged) << "Load itself makes no fresh record";
+}
+
+TEST_F(DataManagerTest, AnIndexOutsideAListIsRefusedWithNothingChangedOrSaved) {
+  using Call = std::function<void(DataManager&)>;
+  const std::vector<std::pair<const char*, Call>> calls = {
+      {"slot -1", [](DataManager& d) { d.SaveBelongingItem(-1, ItemTypes::Item001); }},
+      {"slot 6", [](DataManager& d) { d.SaveBelongingItem(6, ItemTypes::Item001); }},
+      {"item None", [](DataManager& d) { d.SaveItemStatus(ItemTypes::None, ItemStatus::Used); }},
+      {"item 100", [](DataManager& d) { d.SaveItemStatus(ItemTypes::MAX, ItemStatus::Used); }},
+      {"flag None", [](DataManager& d) { d.SaveFlagStatus(LogicFlags::None, LogicStatus::Clear); }},
+      {"flag 200", [](DataManager& d) { d.SaveFlagStatus(LogicFlags::Max, LogicStatus::Clear); }},
+      {"read slot 6", [](DataManager& d) { d.GetBelongingItem(6); }},
+      {"read slot -1", [](DataManager& d) { d.GetBelongingItem(-1); }},
+      {"read item None", [](DataManager& d) { d.getItemStatus(ItemTypes::None); }},
+      {"read flag None", [](DataManager& d) { d.GetFlagStatus(LogicFlags::None); }},
+      {"read flag 200", [](DataManager& d) { d.IsClearFlag(LogicFlags::Max); }},
+      {"input None", [](DataManager& d) { d.SaveInput(LogicFlags::None); }},
+      {"input 200", [](DataManager& d) { d.SaveInput(LogicFlags::Max); }},
+      {"reset 200", [](DataManager& d) { d.NeedReset(LogicFlags::Max); }},
+  };
+  DataManager& data = Create();
+  data.SaveFlagStatus(LogicFlags::LogicFlag001, LogicStatus::Clear);
+  const auto before = AnswersOf(data);
+  const auto stored = Stored();
+  const int writes = ops.write_calls();
+  for (const auto& [what, call] : calls) {
+    SCOPED_TRACE(what);
+    EXPECT_THROW(call(data), std::out_of_range);
+    EXPECT_EQ(AnswersOf(data), before);
+  }
+  EXPECT_EQ(ops.write_calls(), writes) << "nothing was saved";
+  EXPECT_EQ(Stored(), stored);
+}
+
+TEST_F(DataManagerTest, BeforeLoadingOnlyTheStatusQueriesAnswer) {
+  Node& node = Root("DataManager");
+  node.SetActive(false);
+  DataManager& data = node.Add<DataManager>();  // not created yet: every list is absent
+  EXPECT_EQ(data.getItemStatus(ItemTypes::Item001), ItemStatus::None);
+  EXPECT_EQ(data.GetFlagStatus(LogicFlags::LogicFlag001), LogicStatus::None);
+  EXPECT_FALSE(data.GotItem(ItemTypes::Item001));
+  EXPECT_FALSE(data.IsClearFlag(LogicFlags::LogicFlag001));
+  EXPECT_THROW(data.GetBelongingItem(0), std::out_of_range);
+  EXPECT_THROW(data.SaveBelongingItem(0, ItemTypes::Item001), std::out_of_range);
+  EXPECT_THROW(data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Used), std::out_of_range);
+  EXPECT_THROW(data.SaveFlagStatus(LogicFlags::LogicFlag001, LogicStatus::Clear),
+               std::out_of_range);
+  EXPECT_THROW(data.SaveInput(LogicFlags::LogicFlag001), std::out_of_range);
+  EXPECT_THROW(data.NeedReset(LogicFlags::LogicFlag001), std::out_of_range);
+  EXPECT_THROW(data.Save(), std::out_of_range);
+  EXPECT_TRUE(temp.Names().empty()) << "nothing was saved";
+}
+
+TEST_F(DataManagerTest, AFailedWriteLeavesTheStoredRecordAndKeepsTheChangeInMemory) {
+  struct Case {
+    const char* what;
+    std::function<void(FaultyFileOps&)> fault;
+  };
+  const std::vector<Case> cases = {
+      {"create", [](FaultyFileOps& o) { o.FailNextCreate(); }},
+      {"write", [](FaultyFileOps& o) { o.FailNextWrite(); }},
+      {"disk full", [](FaultyFileOps& o) { o.SetDiskFull(true); }},
+      {"fsync", [](FaultyFileOps& o) { o.FailNextFlush(); }},
+      {"rename", [](FaultyFileOps& o) { o.FailNextRename(); }},
+  };
+  DataManager& data = Create();
+  int flag = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = Stored();
+    c.fault(ops);
+    EXPECT_THROW(data.SaveFlagStatus(FlagId(flag), LogicStatus::Clear), SaveError);
+    ops.SetDiskFull(false);
+    EXPECT_EQ(Stored(), before) << "the stored record is byte for byte as it was";
+    EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"}) << "no temporary file is left";
+    EXPECT_TRUE(data.IsClearFlag(FlagId(flag))) << "the change stays in memory";
+    ++flag;
+  }
+  data.Save();
+  EXPECT_EQ(StoredInt(Stored(), 439 + 4 * 4), 1) << "the next save writes the kept change";
+}
+
+TEST_F(DataManagerTest, AFailedFolderFlushStillReachesTheCaller) {
+  DataManager& data = Create();
+  ops.FailNextFolderFlush();
+  try {
+    data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
+    ADD_FAILURE() << "no SaveError";
+  } catch (const SaveError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("may not survive a power loss"));
+  }
+}
+
+TEST_F(DataManagerTest, TheResetListIsMarkedAgainByResetInput) {
+  DataManager& data = Create();
+  data.SaveInput(LogicFlags::LogicFlag005);
+  data.SaveInput(FlagId(199));
+  EXPECT_FALSE(data.NeedReset(LogicFlags::LogicFlag005));
+  EXPECT_FALSE(data.NeedReset(FlagId(199)));
+  EXPECT_TRUE(data.NeedReset(LogicFlags::LogicFlag006));
+  data.ResetInput();
+  EXPECT_TRUE(data.NeedReset(LogicFlags::LogicFlag005));
+  EXPECT_TRUE(data.NeedReset(FlagId(199)));
+  EXPECT_EQ(Stored(), FreshRecordBytes()) << "the reset list is never saved";
+}
+
+TEST_F(DataManagerTest, TheAuthoredFileNameNamesTheRecord) {
+  Node& node = Root("DataManager");
+  node.SetActive(false);
+  DataManager& data = node.Add<DataManager>();
+  data.fileName = "Other";
+  node.SetActive(true);
+  EXPECT_EQ(data.GetFileName(), "Other");
+  EXPECT_EQ(temp.Names(), std::set<std::string>{"Other"});
+}
+
+}  // namespace
+}  // namespace quindle

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "state/SaveFolderFixture.h"
+#include "state/SaveStoreManager.h"
+
+namespace quindle {
+namespace {
+
+class SaveStoreManagerTest : public testing::SaveFolderFixture {};
+
+TEST_F(SaveStoreManagerTest, ABooleanNeverSavedReadsFalseAndASavedOneReadsBack) {
+  const std::string key = "Quindle.SoundButton.IsSoundOff";
+  EXPECT_FALSE(SaveStoreManager::Load<bool>(key));
+  EXPECT_TRUE(temp.Names().empty()) << "loading creates nothing";
+
+  SaveStoreManager::Save<bool>(true, key);
+  EXPECT_TRUE(SaveStoreManager::Load<bool>(key));
+  const auto bytes = Stored(key);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "bool true\n");
+
+  SaveStoreManager::Save<bool>(false, key);
+  EXPECT_FALSE(SaveStoreManager::Load<bool>(key));
+}
+
+TEST_F(SaveStoreManagerTest, OtherValueTypesDefaultWhenMissingAndReadBack) {
+  EXPECT_EQ(SaveStoreManager::Load<std::string>("name"), "");
+  EXPECT_EQ(SaveStoreManager::Load<std::int32_t>("count"), 0);
+  SaveStoreManager::Save<std::string>("a b\n", "name");
+  SaveStoreManager::Save<std::int32_t>(-42, "count");
+  EXPECT_EQ(SaveStoreManager::Load<std::string>("name"), "a b\n");
+  EXPECT_EQ(SaveStoreManager::Load<std::int32_t>("count"), -42);
+}
+
+}  // namespace
+}  // namespace quindle
