@@ -1,0 +1,23 @@
+#include "navigation/HintButton.h"
+
+#include "platform/Button.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+
+namespace quindle {
+
+void HintButton::SetEnabled(bool enabled) {
+  Ref<Button>(GetNode().Get<Button>())->SetUsable(enabled);
+}
+
+void HintButton::setDisplay() {
+  ImageView* image = hintImage.TryGet();
+  if (image == nullptr) {
+    return;
+  }
+  auto reachability = GetEngine().Services().Get<Device>().Reachability();
+  image->SetEnabled(reachability != NetworkReachability::NotReachable);
+}
+
+}  // namespace quindle

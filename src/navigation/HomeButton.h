@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Script.h"
+
+namespace quindle {
+
+// The in-game button that leaves the game screen for the title screen, by way of an
+// interstitial advertisement.
+class HomeButton : public Script {
+ public:
+  // Bound to the button.
+  void OnClicked();
+  // Called back by the interstitial.
+  void onComplete();
+};
+
+}  // namespace quindle

@@ -1,0 +1,91 @@
+#include "navigation/RoomManager.h"
+
+#include <stdexcept>
+
+#include "platform/Node.h"
+
+namespace quindle {
+
+namespace {
+
+void ShowArrowFor(const Ref<ArrowButton>& arrow, const Room* room,
+                  const Ref<Room>& (Room::*side)() const) {
+  arrow->GetNode().SetActive(room != nullptr && (room->*side)().Alive());
+}
+
+}  // namespace
+
+void RoomManager::OnCreated() {
+  dontDestroyObject = false;
+  SceneSingleton::OnCreated();
+}
+
+void RoomManager::MoveRoom(const Ref<Room>& directionRoom) {
+  if (!directionRoom) {
+    throw std::invalid_argument("RoomManager::MoveRoom: the destination room is missing");
+  }
+  if (Room* leaving = currentRoom.TryGet()) {
+    Node& node = leaving->GetNode();
+    node.SetActive(false);
+    previousRoom = node.Name();
+  }
+  currentRoom = directionRoom;
+  currentRoom->GetNode().SetActive(true);
+  ShowArrows();
+}
+
+void RoomManager::ShowArrows() {
+  // Read again: a room may have moved on inside its own shown hook.
+  const Room* room = currentRoom.TryGet();
+  ShowArrowFor(leftArrowButton, room, &Room::LeftRoom);
+  ShowArrowFor(downArrowButton, room, &Room::DownRoom);
+  ShowArrowFor(rightArrowButton, room, &Room::RightRoom);
+}
+
+void RoomManager::ChangeDirection(ArrowButton::Directions direction) {
+  const Room& room = currentRoom.Get();
+  Ref<Room> neighbour;
+  switch (direction) {
+    case ArrowButton::Directions::Down:
+      neighbour = room.DownRoom();
+      break;
+    case ArrowButton::Directions::Right:
+      neighbour = room.RightRoom();
+      break;
+    case ArrowButton::Directions::Left:
+      neighbour = room.LeftRoom();
+      break;
+  }
+  if (neighbour) {
+    MoveRoom(neighbour);
+  }
+}
+
+void RoomManager::InitRoom() {
+  MoveRoom(initRoom);
+  EnableUIButton();
+}
+
+void RoomManager::EnableUIButton() {
+  SetUIButtonsEnabled(true);
+}
+
+void RoomManager::DisableUIButton() {
+  SetUIButtonsEnabled(false);
+}
+
+void RoomManager::SetUIButtonsEnabled(bool enabled) {
+  leftArrowButton->SetEnabled(enabled);
+  downArrowButton->SetEnabled(enabled);
+  rightArrowButton->SetEnabled(enabled);
+  hintButton->SetEnabled(enabled);
+}
+
+void RoomManager::MoveTitle() {
+  if (Room* room = currentRoom.TryGet()) {
+    room->GetNode().SetActive(false);
+    currentRoom = nullptr;
+  }
+}
+
+}  // namespace quindle

@@ -1,0 +1,9 @@
+#include "title/OptionsButton.h"
+
+namespace quindle {
+
+void OptionsButton::OnClicked() {
+  titleManager->ShowOptionDialog();
+}
+
+}  // namespace quindle

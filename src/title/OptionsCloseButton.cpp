@@ -1,0 +1,9 @@
+#include "title/OptionsCloseButton.h"
+
+namespace quindle {
+
+void OptionsCloseButton::OnClicked() {
+  titleManager->HideOptionDialog();
+}
+
+}  // namespace quindle

@@ -1,0 +1,9 @@
+#include "title/ResetNoButton.h"
+
+namespace quindle {
+
+void ResetNoButton::OnClicked() {
+  titleManager->HideDialog();
+}
+
+}  // namespace quindle

@@ -1,0 +1,34 @@
+#include "title/TitleManager.h"
+
+#include "navigation/ScreenFader.h"
+
+namespace quindle {
+
+void TitleManager::OnShown() {
+  HideDialog();
+  HideOptionDialog();
+}
+
+void TitleManager::OnFirstRun() {
+  if (ScreenFader::Exists()) {
+    ScreenFader::Instance().FadeIn(nullptr);
+  }
+}
+
+void TitleManager::ShowDialog() {
+  resetDialog->SetActive(true);
+}
+
+void TitleManager::HideDialog() {
+  resetDialog->SetActive(false);
+}
+
+void TitleManager::ShowOptionDialog() {
+  optionDialog->SetActive(true);
+}
+
+void TitleManager::HideOptionDialog() {
+  optionDialog->SetActive(false);
+}
+
+}  // namespace quindle

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "platform/Script.h"
+
+namespace quindle {
+
+// The title screen's dialogs: the reset confirmation and the options. Both are closed each time
+// the title screen is shown.
+class TitleManager : public Script {
+ public:
+  Ref<Node> resetDialog;
+  Ref<Node> optionDialog;
+
+  void ShowDialog();
+  void HideDialog();
+  void ShowOptionDialog();
+  void HideOptionDialog();
+
+ protected:
+  void OnShown() override;
+  // Uncovers the screen when a fader exists; never makes one.
+  void OnFirstRun() override;
+};
+
+}  // namespace quindle
