@@ -32,13 +32,13 @@ class SceneSingleton : public Script {
     return static_cast<T&>(Slot(world).Get());
   }
 
-  // Whether an instance is registered and its node is not destroyed. Finds and creates nothing.
   // The registered instance as it stands, without any search or creation; nullptr if none.
   static T* Registered() {
     Engine* engine = Engine::CurrentOrNull();
     return engine == nullptr ? nullptr : Registered(engine->GetWorld());
   }
 
+  // Whether an instance is registered and its node is not destroyed. Finds and creates nothing.
   static bool Exists() {
     Engine* engine = Engine::CurrentOrNull();
     return engine != nullptr && Registered(engine->GetWorld()) != nullptr;
