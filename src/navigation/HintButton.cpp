@@ -1,5 +1,6 @@
 #include "navigation/HintButton.h"
 
+#include "navigation/GameManager.h"
 #include "platform/Button.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -9,6 +10,10 @@ namespace quindle {
 
 void HintButton::SetEnabled(bool enabled) {
   Ref<Button>(GetNode().Get<Button>())->SetUsable(enabled);
+}
+
+void HintButton::OnClicked() {
+  GameManager::Instance().ShowHintDialog();
 }
 
 void HintButton::setDisplay() {

@@ -16,8 +16,8 @@ class HintButton : public Script {
   void SetEnabled(bool enabled);
   // Switches the picture on while the network is reachable, off while it is not.
   void setDisplay();
-  // Bound to the button; the hint flow gives it its meaning.
-  virtual void OnClicked() {}
+  // Bound to the button: opens the hint dialog. No sound.
+  virtual void OnClicked();
 
  protected:
   void OnFirstRun() override { setDisplay(); }
