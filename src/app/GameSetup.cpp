@@ -4,8 +4,12 @@
 
 #include "navigation/LoadingSceneManager.h"
 #include "platform/BuildInfo.h"
+#include "platform/DesktopDevice.h"
 #include "platform/Node.h"
 #include "platform/RecordingAudio.h"
+#include "platform/ads/AdMode.h"
+#include "platform/ads/AdOverlay.h"
+#include "platform/ads/AdService.h"
 #include "platform/save/SaveDirectory.h"
 #include "platform/save/SaveFolder.h"
 
@@ -32,18 +36,27 @@ GameSetup::GameSetup(const Options& options, LoadTiming timing)
                                      : std::filesystem::path(build_info::kContentDir)),
       engine_(std::make_unique<Engine>(timing)) {
   engine_->Log().SetEcho(&std::cerr);
-  ProvideFacilities(options);
+  ProvideFacilities(options, timing);
   ListScenes();
 }
 
 GameSetup::~GameSetup() = default;
 
-void GameSetup::ProvideFacilities(const Options& options) {
+void GameSetup::ProvideFacilities(const Options& options, LoadTiming timing) {
   std::filesystem::path saveDir =
       options.saveDir ? std::filesystem::path(*options.saveDir) : DefaultSaveDirectory();
   engine_->Services().Provide(std::make_shared<SaveFolder>(saveDir));
   recordingAudio_ = std::make_shared<RecordingAudio>();
   engine_->Services().Provide<Audio>(recordingAudio_);
+  DesktopDevice::Options deviceOptions;
+  deviceOptions.language = options.language;
+  deviceOptions.network = options.network;
+  // Only the window hands links to the system's opener; headless runs list them.
+  deviceOptions.openLinks = timing == LoadTiming::WhenReady;
+  device_ = std::make_shared<DesktopDevice>(*engine_, deviceOptions);
+  engine_->Services().Provide<Device>(device_);
+  AdService::Install(*engine_, ParseAdMode(options.ads));
+  AdOverlay::Install(*engine_);
 }
 
 void GameSetup::ListScenes() {
@@ -66,6 +79,11 @@ void GameSetup::Start() {
 DriverHooks GameSetup::MakeDriverHooks() {
   DriverHooks hooks;
   hooks.audio = recordingAudio_.get();
+  hooks.takeOpenedLinks = [device = device_] { return device->TakeOpenedLinks(); };
+  hooks.showingAd = [engine = engine_.get()]() -> std::optional<std::string> {
+    auto name = AdService::ShowingAdName(*engine);
+    return name ? std::optional<std::string>(std::string(*name)) : std::nullopt;
+  };
   return hooks;
 }
 

@@ -9,6 +9,7 @@
 
 namespace quindle {
 
+class DesktopDevice;
 class RecordingAudio;
 
 // Everything the game runs on, put together for one run: the engine with its facilities and the
@@ -27,12 +28,13 @@ class GameSetup {
   void Start();
 
  private:
-  void ProvideFacilities(const Options& options);
+  void ProvideFacilities(const Options& options, LoadTiming timing);
   void ListScenes();
 
   std::filesystem::path contentDir_;
   std::unique_ptr<Engine> engine_;
   std::shared_ptr<RecordingAudio> recordingAudio_;
+  std::shared_ptr<DesktopDevice> device_;
 };
 
 }  // namespace quindle
