@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/GameStateReport.h"
 #include "navigation/LoadingSceneManager.h"
 #include "platform/BuildInfo.h"
 #include "platform/DesktopDevice.h"
@@ -79,6 +80,7 @@ void GameSetup::Start() {
 DriverHooks GameSetup::MakeDriverHooks() {
   DriverHooks hooks;
   hooks.audio = recordingAudio_.get();
+  hooks.addGameState = AddGameState;
   hooks.takeOpenedLinks = [device = device_] { return device->TakeOpenedLinks(); };
   hooks.showingAd = [engine = engine_.get()]() -> std::optional<std::string> {
     auto name = AdService::ShowingAdName(*engine);
