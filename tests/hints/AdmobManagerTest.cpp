@@ -304,6 +304,7 @@ TEST_P(RetryTest, FailedLoadsAreAskedForAgainTogetherAfterFiveSeconds) {
   ASSERT_EQ(retryTimes.size(), 2u);
   EXPECT_NEAR(retryTimes[0], 6.0, 2 * kFrameSeconds);
   EXPECT_NEAR(retryTimes[1], retryTimes[0] + 6.0, 2 * kFrameSeconds);
+  EXPECT_EQ(Contains(Sdk().Calls(), "CreateBanner"), !c.ids.banner.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
