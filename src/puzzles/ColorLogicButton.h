@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/ImageView.h"
+#include "platform/Ref.h"
+#include "puzzles/LogicBaseButton.h"
+
+namespace quindle {
+
+// A dial whose values are colours, shown as the tint of an image view.
+class ColorLogicButton : public LogicBaseButton {
+ public:
+  Ref<ImageView> colorImage;
+  std::vector<Color> colors;
+
+  int GetMaxIndex() override;
+  void Show() override;
+};
+
+}  // namespace quindle

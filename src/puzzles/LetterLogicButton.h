@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/TextLabel.h"
+#include "puzzles/LogicBaseButton.h"
+
+namespace quindle {
+
+// A dial whose values are letters (or any texts), shown on a text label.
+class LetterLogicButton : public LogicBaseButton {
+ public:
+  Ref<TextLabel> letterText;
+  std::vector<std::string> letters;
+
+  int GetMaxIndex() override;
+  void Show() override;
+};
+
+}  // namespace quindle

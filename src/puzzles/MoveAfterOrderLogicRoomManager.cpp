@@ -1,0 +1,98 @@
+#include "puzzles/MoveAfterOrderLogicRoomManager.h"
+
+#include "navigation/RoomManager.h"
+#include "puzzles/PuzzlePreconditions.h"
+#include "state/DataManager.h"
+
+namespace quindle {
+
+namespace {
+
+OrderLogicButton::ClickHandler TapHandler(MoveAfterOrderLogicRoomManager& room) {
+  return OrderLogicButton::ClickHandler::Bind(room,
+                                              &MoveAfterOrderLogicRoomManager::TapOrderButton);
+}
+
+EventButton::ClickHandler AnswerHandler(MoveAfterOrderLogicRoomManager& room) {
+  return EventButton::ClickHandler::Bind(room,
+                                         &MoveAfterOrderLogicRoomManager::TapOrderAnswerButton);
+}
+
+}  // namespace
+
+void MoveAfterOrderLogicRoomManager::OnShown() {
+  for (const Ref<OrderLogicButton>& button : orderButtons) {
+    button->Clicked.Subscribe(TapHandler(*this));
+  }
+  AddClickHandler(orderAnswerButton, AnswerHandler(*this));
+  UpdateScreen();
+}
+
+void MoveAfterOrderLogicRoomManager::OnHidden() {
+  for (const Ref<OrderLogicButton>& button : orderButtons) {
+    button->Clicked.Unsubscribe(TapHandler(*this));
+  }
+  RemoveClickHandler(orderAnswerButton, AnswerHandler(*this));
+}
+
+void MoveAfterOrderLogicRoomManager::Reset() {
+  index = 0;
+  // As many positions as there are circles.
+  for (std::size_t i = 0; i < circleImages.size(); ++i) {
+    inputs.at(i) = OrderButtonTypes::None;
+  }
+}
+
+void MoveAfterOrderLogicRoomManager::TapOrderButton(OrderButtonTypes type) {
+  if (static_cast<std::size_t>(index) >= answers.size()) {
+    Reset();
+  }
+  inputs.at(static_cast<std::size_t>(index)) = type;
+  ++index;
+  UpdateScreen();
+}
+
+// The answer button plays no sound of its own: only the verdict is heard.
+void MoveAfterOrderLogicRoomManager::TapOrderAnswerButton(EventButton& /*eventButton*/) {
+  if (!PreconditionsMet(needUsedItems, needClearLogics) || !EntryMatchesAnswers()) {
+    PlaySound(incorrectSound);
+    Reset();
+    UpdateScreen();
+    return;
+  }
+  PlaySound(correctSound);
+  DataManager::Instance().SaveFlagStatus(logicFlag, LogicStatus::Clear);
+  StartAnimation(correctAnimeParam);
+}
+
+// Positions never entered hold None, which matches no button.
+bool MoveAfterOrderLogicRoomManager::EntryMatchesAnswers() const {
+  for (std::size_t k = 0; k < answers.size(); ++k) {
+    if (inputs.at(k) != answers[k]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void MoveAfterOrderLogicRoomManager::UpdateScreen() {
+  SetRoomPicture(defaultImage);
+  if (DataManager::Instance().IsClearFlag(logicFlag)) {
+    return;
+  }
+  for (std::size_t i = 0; i < circleImages.size(); ++i) {
+    const bool entered = i < static_cast<std::size_t>(index);
+    circleImages[i]->SetColor(entered ? greenCircleColor : redCircleColor);
+  }
+  ShowWhen(inputUI, true);
+}
+
+void MoveAfterOrderLogicRoomManager::OnAnimeStart() {
+  ShowWhen(inputUI, false);
+}
+
+void MoveAfterOrderLogicRoomManager::OnAnimeEnd() {
+  RoomManager::Instance().MoveRoom(destinationRoom);
+}
+
+}  // namespace quindle

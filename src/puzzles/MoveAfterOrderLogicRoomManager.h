@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "navigation/Room.h"
+#include "platform/Color.h"
+#include "platform/ImageView.h"
+#include "platform/Node.h"
+#include "platform/Picture.h"
+#include "platform/Ref.h"
+#include "puzzles/OrderButtonTypes.h"
+#include "puzzles/OrderLogicButton.h"
+#include "rooms/AnimeParameter.h"
+#include "rooms/BaseRoomManager.h"
+#include "rooms/EventButton.h"
+#include "state/ItemTypes.h"
+#include "state/LogicFlags.h"
+
+namespace quindle {
+
+// An order puzzle: the player taps input buttons in some order, each tap recorded in the next
+// position and shown by one more green circle; the answer button checks the entered sequence. A
+// wrong sequence clears the entry; a right one clears the flag (saved at once), animates and moves
+// the player on. The entry is working memory: it survives leaving the room, is never saved.
+class MoveAfterOrderLogicRoomManager : public BaseRoomManager {
+ public:
+  LogicFlags logicFlag = LogicFlags::LogicFlag001;
+  PictureHandle defaultImage = nullptr;
+  Ref<Node> inputUI;
+  std::vector<Ref<ImageView>> circleImages;
+  Color redCircleColor;
+  Color greenCircleColor;
+  std::vector<Ref<OrderLogicButton>> orderButtons;
+  Ref<EventButton> orderAnswerButton;
+  std::vector<OrderButtonTypes> answers;
+  // Authored with at least as many entries as answers and circles, all None.
+  std::vector<OrderButtonTypes> inputs;
+  std::vector<ItemTypes> needUsedItems;
+  std::vector<LogicFlags> needClearLogics;
+  AnimeParameter correctAnimeParam;
+  Ref<Room> destinationRoom;
+  std::string correctSound = "correct";
+  std::string incorrectSound = "incorrect";
+
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
+
+ public:
+  virtual void UpdateScreen();
+
+  void OnAnimeStart() override;
+  void OnAnimeEnd() override;
+
+  // Clears the entry.
+  void Reset();
+  // Subscribed to every input button while the room is shown. A tap after a full entry starts a
+  // new entry with this tap.
+  void TapOrderButton(OrderButtonTypes type);
+  // Subscribed to the answer button while the room is shown.
+  void TapOrderAnswerButton(EventButton& eventButton);
+
+ private:
+  bool EntryMatchesAnswers() const;
+
+  // The number of positions entered.
+  int index = 0;
+};
+
+}  // namespace quindle

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+#include "puzzles/LogicBaseButton.h"
+
+namespace quindle {
+
+// A dial whose values are scales of a node.
+class ScaleLogicButton : public LogicBaseButton {
+ public:
+  Ref<Transform> targetTransform;
+  std::vector<Vec3> scales;
+
+  int GetMaxIndex() override;
+  void Show() override;
+};
+
+}  // namespace quindle

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Node.h"
+#include "platform/Picture.h"
+#include "platform/Ref.h"
+#include "rooms/AnimeParameter.h"
+#include "rooms/BaseRoomManager.h"
+#include "rooms/EventButton.h"
+
+namespace quindle {
+
+// A room that plays its animation on every tap of a hot spot and then returns to its default
+// picture. It records nothing.
+class AnimeAfterTapRoomManager : public BaseRoomManager {
+ public:
+  PictureHandle defaultSprite = nullptr;
+  Ref<EventButton> animeButton;
+  AnimeParameter animeParam;
+  Ref<Node> inputUI;
+
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
+
+ public:
+  // Subscribed to the hot spot while the room is shown.
+  virtual void TapAnime(EventButton& eventButton);
+
+  void OnAnimeStart() override;
+  void OnAnimeEnd() override;
+  void UpdateScreen();
+};
+
+}  // namespace quindle

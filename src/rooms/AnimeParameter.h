@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Picture.h"
+
+namespace quindle {
+
+// An authored frame animation: its pictures in order, how long each stays on screen, and
+// whether the game's UI layer is hidden while it plays.
+struct AnimeParameter {
+  float AnimeSecond = 0.5f;
+  std::vector<PictureHandle> AnimeSprites;
+  bool HideUIDuringAnime = false;
+};
+
+}  // namespace quindle

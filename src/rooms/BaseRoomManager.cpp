@@ -1,0 +1,138 @@
+#include "rooms/BaseRoomManager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "inventory/ItemManager.h"
+#include "navigation/GameManager.h"
+#include "platform/Audio.h"
+#include "platform/DispatchGuard.h"
+#include "platform/Engine.h"
+#include "platform/ImageView.h"
+#include "rooms/UseSelectedItem.h"
+#include "state/DataManager.h"
+
+namespace quindle {
+
+namespace {
+
+// Keeps the game's UI layer hidden while a frame animation plays. If the animation is stopped
+// before its end, the layer is shown again, so that leaving a room mid-animation never leaves
+// the player without arrows and item bar.
+class HiddenUILayer {
+ public:
+  explicit HiddenUILayer(bool hide) {
+    if (hide) {
+      game_ = &GameManager::Instance();
+      game_->HideUI();
+    }
+  }
+  HiddenUILayer(const HiddenUILayer&) = delete;
+  HiddenUILayer& operator=(const HiddenUILayer&) = delete;
+  ~HiddenUILayer() {
+    if (GameManager* game = game_.TryGet()) {
+      GuardDispatch(game, "restoring the UI layer after a stopped animation",
+                    [game] { game->ShowUI(); });
+    }
+  }
+
+  // The animation's own closing step.
+  void Restore() {
+    Ref<GameManager> game = std::exchange(game_, nullptr);
+    if (game.Alive()) {
+      game->ShowUI();
+    }
+  }
+
+ private:
+  Ref<GameManager> game_;
+};
+
+}  // namespace
+
+void BaseRoomManager::AddClickHandler(const Ref<EventButton>& button,
+                                      const EventButton::ClickHandler& handler) {
+  if (EventButton* b = button.TryGet()) {
+    b->Clicked.Subscribe(handler);
+  }
+}
+
+void BaseRoomManager::RemoveClickHandler(const Ref<EventButton>& button,
+                                         const EventButton::ClickHandler& handler) {
+  if (EventButton* b = button.TryGet()) {
+    b->Clicked.Unsubscribe(handler);
+  }
+}
+
+Sequence BaseRoomManager::DoAnimation(float frameSeconds, std::vector<PictureHandle> sprites,
+                                      bool hideUIDuringAnime) {
+  OnAnimeStart();
+  HiddenUILayer hiddenUI(hideUIDuringAnime);
+  for (PictureHandle sprite : sprites) {
+    SetRoomPicture(sprite);
+    co_await WaitSeconds{frameSeconds};
+  }
+  hiddenUI.Restore();
+  OnAnimeEnd();
+}
+
+void BaseRoomManager::OnAnimeStart() {
+  GetEngine().Log().Warning("OnAnimeStart is not override!");
+}
+
+void BaseRoomManager::OnAnimeEnd() {
+  GetEngine().Log().Warning("OnAnimeEnd is not override!");
+}
+
+bool BaseRoomManager::UsedItem(ItemTypes itemType, bool removeItem, LogicFlags usedFlag) {
+  return UseSelectedItem(itemType, removeItem, usedFlag);
+}
+
+bool BaseRoomManager::WasItemUsed(ItemTypes itemType, LogicFlags usedFlag) {
+  DataManager& data = DataManager::Instance();
+  if (usedFlag == LogicFlags::None) {
+    return data.getItemStatus(itemType) == ItemStatus::Used;
+  }
+  return data.GetFlagStatus(usedFlag) == LogicStatus::Clear;
+}
+
+void BaseRoomManager::StartAnimation(const AnimeParameter& anime) {
+  StartSequence(DoAnimation(anime.AnimeSecond, anime.AnimeSprites, anime.HideUIDuringAnime));
+}
+
+void BaseRoomManager::PlaySound(std::string_view name) {
+  GetEngine().Services().Get<Audio>().PlayOnce(name);
+}
+
+void BaseRoomManager::PickUp(const GetParameter& getParam, EventButton& eventButton) {
+  PlayClickSound(eventButton);
+  ItemManager::Instance().AddItem(getParam.ItemType);
+  StartAnimation(getParam.AnimeParam);
+}
+
+void BaseRoomManager::UseOn(const UseParameter& useParam, EventButton& eventButton) {
+  if (!UsedItem(useParam.ItemType, useParam.RemoveItem, useParam.UsedFlag)) {
+    return;
+  }
+  PlayClickSound(eventButton);
+  if (useParam.ItemGotAfterUsed != ItemTypes::None) {
+    ItemManager::Instance().AddItem(useParam.ItemGotAfterUsed);
+  }
+  StartAnimation(useParam.AnimeParam);
+}
+
+void BaseRoomManager::SetRoomPicture(PictureHandle picture) {
+  ImageView* image = GetNode().Get<ImageView>();
+  if (image == nullptr) {
+    throw std::logic_error(Describe() + " has no image view on its node for the room's picture");
+  }
+  image->SetPicture(picture);
+}
+
+void BaseRoomManager::ShowWhen(const Ref<Node>& node, bool shown) {
+  if (Node* n = node.TryGet()) {
+    n->SetActive(shown);
+  }
+}
+
+}  // namespace quindle

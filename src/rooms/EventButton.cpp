@@ -1,0 +1,11 @@
+#include "rooms/EventButton.h"
+
+namespace quindle {
+
+void EventButton::OnClicked() {
+  if (Clicked.HasHandlers()) {
+    Clicked.Raise(*this);
+  }
+}
+
+}  // namespace quindle

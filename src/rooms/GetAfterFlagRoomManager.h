@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rooms/FlagParameter.h"
+#include "rooms/GetRoomManager.h"
+
+namespace quindle {
+
+// A pick-up room whose item is offered only once a flag is Clear; before that it shows the
+// flag's before look.
+class GetAfterFlagRoomManager : public GetRoomManager {
+ public:
+  FlagParameter flagParam;
+
+  void UpdateScreen() override;
+};
+
+}  // namespace quindle

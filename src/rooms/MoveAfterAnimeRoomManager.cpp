@@ -1,0 +1,36 @@
+#include "rooms/MoveAfterAnimeRoomManager.h"
+
+#include "navigation/RoomManager.h"
+
+namespace quindle {
+
+void MoveAfterAnimeRoomManager::OnShown() {
+  AddClickHandler(moveButton,
+                  EventButton::ClickHandler::Bind(*this, &MoveAfterAnimeRoomManager::Move));
+  UpdateScreen();
+}
+
+void MoveAfterAnimeRoomManager::OnHidden() {
+  RemoveClickHandler(moveButton,
+                     EventButton::ClickHandler::Bind(*this, &MoveAfterAnimeRoomManager::Move));
+}
+
+void MoveAfterAnimeRoomManager::UpdateScreen() {
+  SetRoomPicture(defaultImage);
+  ShowWhen(moveButton, true);
+}
+
+void MoveAfterAnimeRoomManager::Move(EventButton& eventButton) {
+  PlayClickSound(eventButton);
+  StartAnimation(animeParam);
+}
+
+void MoveAfterAnimeRoomManager::OnAnimeStart() {
+  ShowWhen(moveButton, false);
+}
+
+void MoveAfterAnimeRoomManager::OnAnimeEnd() {
+  RoomManager::Instance().MoveRoom(destinationRoom);
+}
+
+}  // namespace quindle

@@ -1,0 +1,20 @@
+#include "rooms/UseAfterGetRoomManager.h"
+
+#include "state/DataManager.h"
+
+namespace quindle {
+
+void UseAfterGetRoomManager::UpdateScreen() {
+  PictureHandle chosen = getParam.BeforeSprite;
+  if (WasItemUsed(useParam.ItemType, useParam.UsedFlag)) {
+    chosen = useParam.AfterSprite;
+  } else if (DataManager::Instance().GotItem(getParam.ItemType)) {
+    chosen = getParam.AfterSprite;
+  }
+  SetRoomPicture(chosen);
+  ShowWhen(getParam.GetButton, chosen == getParam.BeforeSprite);
+  ShowWhen(useParam.UseButton, chosen == useParam.BeforeSprite);
+  ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
+}
+
+}  // namespace quindle

@@ -1,0 +1,36 @@
+#include "rooms/UseRoomManager.h"
+
+namespace quindle {
+
+void UseRoomManager::OnShown() {
+  AddClickHandler(useParam.UseButton,
+                  EventButton::ClickHandler::Bind(*this, &UseRoomManager::UseItem));
+  UpdateScreen();
+}
+
+void UseRoomManager::OnHidden() {
+  RemoveClickHandler(useParam.UseButton,
+                     EventButton::ClickHandler::Bind(*this, &UseRoomManager::UseItem));
+}
+
+void UseRoomManager::UseItem(EventButton& eventButton) {
+  UseOn(useParam, eventButton);
+}
+
+void UseRoomManager::OnAnimeStart() {
+  ShowWhen(useParam.UseButton, false);
+}
+
+void UseRoomManager::OnAnimeEnd() {
+  UpdateScreen();
+}
+
+void UseRoomManager::UpdateScreen() {
+  const bool used = WasItemUsed(useParam.ItemType, useParam.UsedFlag);
+  const PictureHandle chosen = used ? useParam.AfterSprite : useParam.BeforeSprite;
+  SetRoomPicture(chosen);
+  ShowWhen(useParam.UseButton, chosen == useParam.BeforeSprite);
+  ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
+}
+
+}  // namespace quindle

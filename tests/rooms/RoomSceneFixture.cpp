@@ -1,0 +1,178 @@
+#include "rooms/RoomSceneFixture.h"
+
+#include <atomic>
+#include <random>
+#include <stdexcept>
+
+#include "navigation/ArrowButton.h"
+#include "platform/Button.h"
+#include "platform/HitTest.h"
+#include "platform/ImageView.h"
+#include "platform/Transform.h"
+
+namespace quindle::testing {
+
+namespace {
+
+std::filesystem::path FreshDir() {
+  static std::atomic<int> counter{0};
+  auto dir =
+      std::filesystem::temp_directory_path() /
+      ("quindle-rooms-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+RoomSaveFolder::RoomSaveFolder() : dir(FreshDir()) {}
+
+RoomSaveFolder::~RoomSaveFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
+
+RoomSceneFixture::RoomSceneFixture() {
+  engine.Services().Provide<Audio>(audio);
+  engine.Services().Provide(std::make_shared<SaveFolder>(dir, fileOps));
+  BuildManagers();
+}
+
+void RoomSceneFixture::BuildManagers() {
+  placed_ = 0;
+  Node& canvas = Root("Canvas");
+  Node& managers = canvas.AddChild("Managers");
+  managers.AddChild("DataManager").Add<DataManager>();
+
+  Node& screen = canvas.AddChild("GameScreen");
+  rooms_ = &screen.AddChild("Rooms");
+  Node& ui = screen.AddChild("UI");
+
+  Node& roomManagerNode = managers.AddChild("RoomManager");
+  roomManagerNode.SetActive(false);
+  RoomManager& roomManager = roomManagerNode.Add<RoomManager>();
+  roomManager.leftArrowButton = &AddButton<ArrowButton>(ui, "ArrowLeft", &ArrowButton::OnClicked);
+  roomManager.rightArrowButton = &AddButton<ArrowButton>(ui, "ArrowRight", &ArrowButton::OnClicked);
+  roomManager.downArrowButton = &AddButton<ArrowButton>(ui, "ArrowDown", &ArrowButton::OnClicked);
+  roomManagerNode.SetActive(true);
+
+  Node& itemManagerNode = managers.AddChild("ItemManager");
+  ItemManager& items = itemManagerNode.Add<ItemManager>();
+  Node& bar = ui.AddChild("ItemBar");
+  for (int i = 0; i < ItemManager::MAX_ITEM_NUM; ++i) {
+    Node& slotNode = bar.AddChild("ItemSlot" + std::to_string(i));
+    slotNode.GetTransform().SetLocalPosition({-300.0f + 110.0f * static_cast<float>(i), 550, 0});
+    slotNode.Add<ImageView>();
+    slotNode.Add<Button>();
+    Node& image = slotNode.AddChild("ItemImage");
+    image.Add<ImageView>().SetCatchesTaps(false);
+    ItemButton& slot = slotNode.Add<ItemButton>();
+    slot.itemImage = image.Get<ImageView>();
+    slotNode.Get<Button>()->Bind(slot, "OnClicked", &ItemButton::OnClicked);
+    items.itemButtons.push_back(&slot);
+  }
+  for (int id = 0; id < 20; ++id) {
+    items.itemImages.push_back(Picture("item" + std::to_string(id + 1) + ".svg"));
+  }
+  items.ResetItemButtons();
+
+  Node& gameNode = managers.AddChild("GameManager");
+  gameNode.SetActive(false);
+  GameManager& game = gameNode.Add<GameManager>();
+  game.gameScreen = &screen;
+  game.uiScreen = &ui;
+  game.itemDialog = &screen.AddChild("ItemDialog");
+  game.hintDialog = &screen.AddChild("HintDialog");
+  game.clearDialog = &screen.AddChild("ClearDialog");
+  game.reviewDialog = &screen.AddChild("ReviewDialog");
+  gameNode.SetActive(true);
+}
+
+void RoomSceneFixture::Restart() {
+  world().ClearScene();
+  BuildManagers();
+}
+
+void RoomSceneFixture::StartOver() {
+  Restart();
+  Data().ResetData();
+  Items().ResetItemButtons();
+}
+
+std::vector<std::string> RoomSceneFixture::TakeErrors() {
+  const auto lines = engine.Log().Lines();
+  std::vector<std::string> errors;
+  for (std::size_t i = takenLogLines_; i < lines.size(); ++i) {
+    if (lines[i].starts_with("[error]")) {
+      errors.push_back(lines[i]);
+    }
+  }
+  takenLogLines_ = lines.size();
+  return errors;
+}
+
+void RoomSceneFixture::TearDown() {
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+Node& RoomSceneFixture::RoomNode(const std::string& name) {
+  Node& node = rooms_->AddChild(name);
+  node.SetActive(false);
+  node.Add<Room>();
+  node.Add<ImageView>();
+  return node;
+}
+
+Node& RoomSceneFixture::TappableNode(Node& parent, const std::string& name) {
+  Node& node = parent.AddChild(name);
+  const int k = placed_++;
+  node.GetTransform().SetLocalPosition({-300.0f + 110.0f * static_cast<float>(k % 6),
+                                        -500.0f + 110.0f * static_cast<float>(k / 6), 0});
+  node.Add<ImageView>();
+  node.Add<Button>();
+  return node;
+}
+
+EventButton& RoomSceneFixture::AddHotSpot(Node& parent, const std::string& name,
+                                          const std::string& clickSound) {
+  EventButton& spot = AddButton<EventButton>(parent, name, &EventButton::OnClicked);
+  spot.clickSound = clickSound;
+  return spot;
+}
+
+std::string RoomSceneFixture::CurrentRoomName() {
+  const Room* room = Rooms().currentRoom.TryGet();
+  return room == nullptr ? "" : room->GetNode().Name();
+}
+
+void RoomSceneFixture::Tap(const Node& node) {
+  const Vec2 centre = node.GetTransform().CanvasCentre();
+  Node* hit = HitTest(world(), centre);
+  Button* button = ButtonReachedFrom(hit);
+  ASSERT_TRUE(button != nullptr && button == node.Get<Button>() && button->Pressable())
+      << node.Path() << " cannot be tapped";
+  engine.QueueTap(centre);
+  Frame();
+}
+
+void RoomSceneFixture::Select(ItemTypes item) {
+  const int slot = Items().getItemIndex(item);
+  if (slot == -1) {
+    throw std::logic_error("the item to select is not in the bar");
+  }
+  Items().SelectItem(*Items().itemButtons.at(static_cast<std::size_t>(slot)));
+}
+
+std::vector<ItemTypes> RoomSceneFixture::SlotItems() {
+  std::vector<ItemTypes> items;
+  for (const auto& slot : Items().itemButtons) {
+    items.push_back(slot->GetItemType());
+  }
+  return items;
+}
+
+PictureHandle RoomSceneFixture::RoomPicture(const Script& roomScript) {
+  return roomScript.GetNode().Get<ImageView>()->GetPicture();
+}
+
+}  // namespace quindle::testing
