@@ -1,0 +1,126 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/ImageView.h"
+#include "platform/PictureLibrary.h"
+#include "platform/Script.h"
+#include "platform/scene/TypeRegistrar.h"
+#include "platform/scene/YamlScene.h"
+
+namespace quindle {
+namespace {
+
+// A hot spot script as rooms carry them: a sound, numbers and references up, across and down.
+class BenchSpot : public Script {
+ public:
+  std::string clickSound;
+  int order = 0;
+  float delay = 0;
+  Ref<Node> room;
+  Ref<ImageView> image;
+  Ref<BenchSpot> next;
+  int clicks = 0;
+
+  void OnClicked() { ++clicks; }
+
+  static void Reflect(SceneType<BenchSpot>& t) {
+    t.Sound("clickSound", &BenchSpot::clickSound);
+    t.Field("order", &BenchSpot::order);
+    t.Field("delay", &BenchSpot::delay);
+    t.Field("room", &BenchSpot::room);
+    t.Field("image", &BenchSpot::image);
+    t.Field("next", &BenchSpot::next);
+    t.Method("OnClicked", &BenchSpot::OnClicked);
+  }
+};
+QUINDLE_SCRIPT(BenchSpot, Script);
+
+constexpr int kSpotsPerRoom = 3;
+
+std::string RoomName(int room) {
+  std::string digits = std::to_string(room);
+  return "Room" + std::string(5 - digits.size(), '0') + digits;
+}
+
+// A stage of `rooms` rooms, each a picture with three hot spots.
+std::string StageYaml(int rooms) {
+  std::string yaml = "nodes:\n  - name: Stage\n    rect: [0, 0, 720, 1280]\n    children:\n";
+  for (int r = 0; r < rooms; ++r) {
+    std::string name = RoomName(r);
+    yaml += "      - name: " + name + "\n        active: " + (r == 0 ? "true" : "false") +
+            "\n        components:\n          - {type: ImageView, picture: room.svg}\n"
+            "        children:\n";
+    for (int s = 0; s < kSpotsPerRoom; ++s) {
+      std::string spot = "Spot" + std::to_string(s);
+      std::string next = "../Spot" + std::to_string((s + 1) % kSpotsPerRoom);
+      yaml += "          - name: " + spot + "\n            rect: [" + std::to_string(s * 100) +
+              ", 40, 80, 80]\n            components:\n"
+              "              - type: ImageView\n                picture: key.svg\n"
+              "                color: \"#FFFFFFCC\"\n"
+              "              - type: BenchSpot\n                clickSound: click\n"
+              "                order: " +
+              std::to_string(s) + "\n                delay: 0.25\n                room: /Stage/" +
+              name + "\n                image: .\n                next: " + next +
+              "\n              - type: Button\n"
+              "                onClick: [{script: BenchSpot, method: OnClicked}]\n";
+    }
+  }
+  return yaml;
+}
+
+// A content folder with the stage's pictures and sound, removed afterwards.
+class BenchContent {
+ public:
+  BenchContent() {
+    std::random_device seed;
+    root_ = std::filesystem::temp_directory_path() / ("quindle-bench-" + std::to_string(seed()));
+    for (const char* file : {"pictures/room.svg", "pictures/key.svg", "sounds/click.wav"}) {
+      std::filesystem::create_directories((root_ / file).parent_path());
+      std::ofstream(root_ / file) << "x";
+    }
+  }
+  ~BenchContent() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  ContentPaths Paths() const { return ContentPaths(root_); }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Reading, checking and building a whole stage from YAML text, as a scene load does on the
+// loader thread.
+void BM_LoadStage(benchmark::State& state) {
+  const int rooms = static_cast<int>(state.range(0));
+  const std::string yaml = StageYaml(rooms);
+  BenchContent content;
+  PictureLibrary pictures;
+  for (auto _ : state) {
+    SceneBuild build = BuildScene(yaml, "stage.yaml", content.Paths(), pictures);
+    if (!build.problems.empty()) {
+      state.SkipWithError(build.problems.front().ToString().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(build.roots.data());
+    state.PauseTiming();
+    build.roots.clear();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(rooms);
+  state.counters["rooms/s"] =
+      benchmark::Counter(static_cast<double>(rooms), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["yaml_MB"] = static_cast<double>(yaml.size()) / 1e6;
+}
+BENCHMARK(BM_LoadStage)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace quindle

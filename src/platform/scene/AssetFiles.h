@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Picture.h"
+#include "platform/scene/ContentPaths.h"
+
+namespace quindle {
+
+class PictureLibrary;
+
+// The pictures and sounds a scene names: whether their files are there (each file looked at
+// once per load) and, for pictures, the one interned picture of each name.
+class AssetFiles {
+ public:
+  AssetFiles(ContentPaths content, PictureLibrary& pictures)
+      : content_(std::move(content)), pictures_(pictures) {}
+
+  // Nothing when the picture file exists, else what an author should fix.
+  std::optional<std::string> PictureProblem(std::string_view name);
+  PictureHandle Picture(std::string_view name);
+  // Nothing when content/sounds/<name>.wav exists, else what an author should fix.
+  std::optional<std::string> SoundProblem(std::string_view name);
+
+ private:
+  std::optional<std::string> FileProblem(const std::filesystem::path& folder, std::string_view kind,
+                                         std::string_view name, std::string_view suffix);
+  bool Exists(const std::filesystem::path& file);
+
+  ContentPaths content_;
+  PictureLibrary& pictures_;
+  std::unordered_map<std::string, bool> exists_;
+};
+
+}  // namespace quindle

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/SourceMark.h"
+
+namespace quindle {
+
+// One thing wrong with a scene file, where it is and what to do about it.
+struct Problem {
+  std::string file;
+  SourceMark at;
+  std::string message;
+
+  // "file:line:column: message", or "file: message" when the place is unknown.
+  std::string ToString() const;
+};
+
+}  // namespace quindle
