@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -223,5 +224,18 @@ void AdmobManager::HandleRewardBasedVideoFailedToLoad(const AdSender& /*sender*/
   loadReward = false;
   InvokePending(onCompleteReward, false);
 }
+
+void AdmobManager::Reflect(SceneType<AdmobManager>& t) {
+  t.Field("iosAppId", &AdmobManager::iosAppId);
+  t.Field("androidAppId", &AdmobManager::androidAppId);
+  t.Field("iosBannerUnitId", &AdmobManager::iosBannerUnitId);
+  t.Field("androidBannerUnitId", &AdmobManager::androidBannerUnitId);
+  t.Field("iosInterstitialUnitId", &AdmobManager::iosInterstitialUnitId);
+  t.Field("androidInterstitialUnitId", &AdmobManager::androidInterstitialUnitId);
+  t.Field("iosRewardUnitId", &AdmobManager::iosRewardUnitId);
+  t.Field("androidRewardUnitId", &AdmobManager::androidRewardUnitId);
+}
+
+QUINDLE_SCRIPT(AdmobManager, Script);
 
 }  // namespace quindle

@@ -14,6 +14,8 @@
 namespace quindle {
 
 class AdsSdk;
+template <class T>
+class SceneType;
 
 // The game's one gateway to advertising: owns the banner, the interstitial and the SDK's shared
 // rewarded video, requests all three at start-up, reloads the full-screen ads after each showing
@@ -26,6 +28,9 @@ class AdmobManager : public SceneSingleton<AdmobManager> {
   using OnCompleteReward = std::function<void(bool rewarded)>;
 
   static constexpr float RetryPeriod = 5.0f;
+
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<AdmobManager>& t);
 
   // Authored per platform; an empty unit id switches its unit off.
   std::string iosAppId;

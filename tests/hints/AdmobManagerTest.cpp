@@ -10,6 +10,8 @@
 #include "hints/AdmobManager.h"
 #include "hints/FakeDevice.h"
 #include "platform/ads/AdService.h"
+#include "platform/scene/ContentPaths.h"
+#include "platform/scene/YamlScene.h"
 #include "support/EngineFixture.h"
 
 namespace quindle {
@@ -141,6 +143,36 @@ TEST_F(AdmobManagerTest, SetsUpTheSdkAndRequestsTheRunningPlatformsUnitsInOrder)
     other.RunFrame(clock.NextDelta());
     EXPECT_EQ(sdk.Calls(), c.expected) << static_cast<int>(c.platform);
   }
+}
+
+TEST_F(AdmobManagerTest, ReadsItsIdsFromTheScene) {
+  constexpr const char* kScene = R"(nodes:
+  - name: AdmobManager
+    components:
+      - type: AdmobManager
+        iosAppId: ios-app
+        androidAppId: authored-app
+        iosBannerUnitId: ios-banner
+        androidBannerUnitId: authored-banner
+        iosInterstitialUnitId: ios-interstitial
+        androidInterstitialUnitId: authored-interstitial
+        iosRewardUnitId: ios-reward
+        androidRewardUnitId: authored-reward
+)";
+  engine.Services().Provide<Device>(std::make_shared<FakeDevice>());
+  const AdsSdk& sdk = AdService::Install(engine, AdMode::Fill);
+  SceneBuild build =
+      BuildScene(kScene, "ads.yaml", ContentPaths("/nonexistent"), engine.Pictures());
+  ASSERT_TRUE(build.problems.empty()) << build.problems.front().message;
+  world().AttachScene(std::move(build.roots));
+  Frame();
+  EXPECT_EQ(sdk.Calls(),
+            (Calls{"InitializeMediationAdapter()", "SetPauseWhileFullScreenAd(true)",
+                   "Initialize(authored-app)", "CreateBanner(authored-banner, SmartBanner, Bottom)",
+                   "BuildEmptyRequest()", "Banner(authored-banner).Load",
+                   "CreateInterstitial(authored-interstitial)", "BuildEmptyRequest()",
+                   "Interstitial(authored-interstitial).Load", "BuildEmptyRequest()",
+                   "RewardBasedVideo(authored-reward).Load"}));
 }
 
 // Each case asks for an interstitial at `showAt` seconds.
