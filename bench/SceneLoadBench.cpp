@@ -120,6 +120,7 @@ BENCHMARK(BM_LoadStage)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace quindle {
 
 std::optional<std::string> AssetFiles::PictureProblem(std::string_view name) {
-  return FileProblem(content_.Pictures(), "picture", name, "");
+  return Cached(pictureAnswers_, picturesFolder_, "picture", name, "");
 }
 
 PictureHandle AssetFiles::Picture(std::string_view name) {
@@ -14,7 +14,17 @@ PictureHandle AssetFiles::Picture(std::string_view name) {
 }
 
 std::optional<std::string> AssetFiles::SoundProblem(std::string_view name) {
-  return FileProblem(content_.Sounds(), "sound", name, ".wav");
+  return Cached(soundAnswers_, soundsFolder_, "sound", name, ".wav");
+}
+
+std::optional<std::string> AssetFiles::Cached(Answers& answers, const std::filesystem::path& folder,
+                                              std::string_view kind, std::string_view name,
+                                              std::string_view suffix) {
+  auto it = answers.find(std::string(name));
+  if (it == answers.end()) {
+    it = answers.emplace(std::string(name), FileProblem(folder, kind, name, suffix)).first;
+  }
+  return it->second;
 }
 
 std::optional<std::string> AssetFiles::FileProblem(const std::filesystem::path& folder,
@@ -27,19 +37,11 @@ std::optional<std::string> AssetFiles::FileProblem(const std::filesystem::path& 
     return "the " + std::string(kind) + " name " + quoted + " must name a file inside " +
            folder.string() + " (a relative name without '..')";
   }
-  if (!Exists(*file)) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(*file, error)) {
     return "no " + std::string(kind) + " " + quoted + ": there is no file " + file->string();
   }
   return std::nullopt;
-}
-
-bool AssetFiles::Exists(const std::filesystem::path& file) {
-  auto [it, added] = exists_.try_emplace(file.string(), false);
-  if (added) {
-    std::error_code error;
-    it->second = std::filesystem::is_regular_file(file, error);
-  }
-  return it->second;
 }
 
 }  // namespace quindle

@@ -13,8 +13,8 @@ namespace quindle {
 
 class PictureLibrary;
 
-// The pictures and sounds a scene names: whether their files are there (each file looked at
-// once per load) and, for pictures, the one interned picture of each name.
+// The pictures and sounds a scene names: whether their files are there and, for pictures, the
+// one interned picture of each name.
 class AssetFiles {
  public:
   AssetFiles(ContentPaths content, PictureLibrary& pictures)
@@ -27,13 +27,21 @@ class AssetFiles {
   std::optional<std::string> SoundProblem(std::string_view name);
 
  private:
-  std::optional<std::string> FileProblem(const std::filesystem::path& folder, std::string_view kind,
-                                         std::string_view name, std::string_view suffix);
-  bool Exists(const std::filesystem::path& file);
+  using Answers = std::unordered_map<std::string, std::optional<std::string>>;
+  // Each name is looked at once per load: a stage names few files many times.
+  std::optional<std::string> Cached(Answers& answers, const std::filesystem::path& folder,
+                                    std::string_view kind, std::string_view name,
+                                    std::string_view suffix);
+  static std::optional<std::string> FileProblem(const std::filesystem::path& folder,
+                                                std::string_view kind, std::string_view name,
+                                                std::string_view suffix);
 
   ContentPaths content_;
   PictureLibrary& pictures_;
-  std::unordered_map<std::string, bool> exists_;
+  std::filesystem::path picturesFolder_ = content_.Pictures();
+  std::filesystem::path soundsFolder_ = content_.Sounds();
+  Answers pictureAnswers_;
+  Answers soundAnswers_;
 };
 
 }  // namespace quindle

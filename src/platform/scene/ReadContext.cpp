@@ -24,9 +24,13 @@ void ReadContext::WrongKind(const SceneValue& value, std::string_view expected) 
   Report(value, "expected " + std::string(expected) + ", found " + value.Describe());
 }
 
-ReadContext::Scope::Scope(ReadContext& context, std::string_view part)
+ReadContext::Scope::Scope(ReadContext& context, std::string_view part, std::string_view field)
     : context_(context), restore_(context.label_.size()) {
   context_.label_ += part;
+  if (!field.empty()) {
+    context_.label_ += '.';
+    context_.label_ += field;
+  }
 }
 
 ReadContext::Scope::Scope(ReadContext& context, std::size_t index)
@@ -90,7 +94,8 @@ void ReadContext::ReadFields(const SceneTypeInfo& type, void* object, const Scen
       continue;
     }
     // A component's fields read "TestRoom.speed", a record's add to the field holding it.
-    Scope scope(*this, (label_.empty() ? type.name : std::string()) + "." + entry.key);
+    Scope scope(*this, label_.empty() ? std::string_view(type.name) : std::string_view(),
+                entry.key);
     field.spec->read(field.object, entry.value, *this);
   }
 }

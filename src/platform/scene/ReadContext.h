@@ -41,11 +41,11 @@ class ReadContext {
   // "expected <expected>, found <what the value is>".
   void WrongKind(const SceneValue& value, std::string_view expected);
 
-  // Names the field being read for as long as it lives: a field (".useParam") or a list
-  // position ("[2]").
+  // Names the field being read for as long as it lives: `part`, then ".<field>" when a field is
+  // given ("UseRoomManager" + "useParam", "" + "ItemType"), or a list position ("[2]").
   class Scope {
    public:
-    Scope(ReadContext& context, std::string_view part);
+    Scope(ReadContext& context, std::string_view part, std::string_view field = {});
     Scope(ReadContext& context, std::size_t index);
     ~Scope();
     Scope(const Scope&) = delete;
