@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -32,5 +33,15 @@ void ItemButton::SetStatus(ButtonStatus pStatus) {
   status = pStatus;
   buttonImage->SetPicture(pStatus == ButtonStatus::None ? normalSprite : selectedSprite);
 }
+
+void ItemButton::Reflect(SceneType<ItemButton>& t) {
+  t.Field("itemImage", &ItemButton::itemImage);
+  t.Field("selectedSprite", &ItemButton::selectedSprite);
+  t.Field("normalSprite", &ItemButton::normalSprite);
+  t.Sound("clickSound", &ItemButton::clickSound);
+  t.Method("OnClicked", &ItemButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(ItemButton, Script);
 
 }  // namespace quindle

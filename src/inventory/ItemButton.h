@@ -11,10 +11,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // One slot of the item bar. It holds what it shows in memory only; the saved slot contents
 // belong to the progress store, and a selection is never saved.
 class ItemButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ItemButton>& t);
+
   enum class ButtonStatus { None = 0, Selected = 1, Zoomed = 2 };
 
   // The carried item's picture; switched off for an empty slot.

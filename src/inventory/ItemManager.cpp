@@ -4,6 +4,7 @@
 #include <string>
 
 #include "navigation/GameManager.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -131,5 +132,12 @@ PictureHandle ItemManager::GetItemImage(ItemTypes type) const {
   }
   return itemImages[static_cast<std::size_t>(id)];
 }
+
+void ItemManager::Reflect(SceneType<ItemManager>& t) {
+  t.Field("itemButtons", &ItemManager::itemButtons);
+  t.Field("itemImages", &ItemManager::itemImages);
+}
+
+QUINDLE_SCRIPT(ItemManager, Script);
 
 }  // namespace quindle

@@ -10,11 +10,17 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The item bar: six slots, each change written to the progress store at once. An item goes
 // into the lowest empty slot; a used item leaves a gap that the next pick-up fills. One tap on
 // an item selects it, a second opens its close-up, a third closes it.
 class ItemManager : public SceneSingleton<ItemManager> {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ItemManager>& t);
+
   static constexpr int MAX_ITEM_NUM = 6;
 
   // The slots, slot 0 first.

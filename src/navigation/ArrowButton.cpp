@@ -3,6 +3,7 @@
 #include "navigation/RoomManager.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -13,5 +14,15 @@ void ArrowButton::OnClicked() {
 void ArrowButton::SetEnabled(bool enabled) {
   Ref<Button>(GetNode().Get<Button>())->SetUsable(enabled);
 }
+
+void ArrowButton::Reflect(SceneType<ArrowButton>& t) {
+  t.Field("arrowDirection", &ArrowButton::arrowDirection);
+  t.Method("OnClicked", &ArrowButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(ArrowButton, Script);
+QUINDLE_ENUM(ArrowButton::Directions, {{"Left", ArrowButton::Directions::Left},
+                                       {"Right", ArrowButton::Directions::Right},
+                                       {"Down", ArrowButton::Directions::Down}});
 
 }  // namespace quindle

@@ -4,10 +4,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // One of the three arrows that turn the view to a neighbouring room.
 class ArrowButton : public Script {
  public:
   enum class Directions { Left = 0, Right = 1, Down = 2 };
+
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ArrowButton>& t);
 
   Directions arrowDirection = Directions::Left;
 

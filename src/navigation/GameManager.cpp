@@ -3,6 +3,7 @@
 #include "inventory/ItemManager.h"
 #include "navigation/ItemDialog.h"
 #include "navigation/RoomManager.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -57,5 +58,16 @@ void GameManager::ShowUI() {
 void GameManager::HideUI() {
   uiScreen->SetActive(false);
 }
+
+void GameManager::Reflect(SceneType<GameManager>& t) {
+  t.Field("gameScreen", &GameManager::gameScreen);
+  t.Field("uiScreen", &GameManager::uiScreen);
+  t.Field("itemDialog", &GameManager::itemDialog);
+  t.Field("hintDialog", &GameManager::hintDialog);
+  t.Field("clearDialog", &GameManager::clearDialog);
+  t.Field("reviewDialog", &GameManager::reviewDialog);
+}
+
+QUINDLE_SCRIPT(GameManager, Script);
 
 }  // namespace quindle

@@ -7,10 +7,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The switchboard of the game screen: opens and closes the dialogs over it and hides the UI
 // layer while an animation plays. Showing its node closes every dialog.
 class GameManager : public SceneSingleton<GameManager> {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<GameManager>& t);
+
   Ref<Node> gameScreen;
   Ref<Node> uiScreen;
   // Carries an ItemDialog script (or a subclass of it).

@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -24,5 +25,12 @@ void HintButton::setDisplay() {
   auto reachability = GetEngine().Services().Get<Device>().Reachability();
   image->SetEnabled(reachability != NetworkReachability::NotReachable);
 }
+
+void HintButton::Reflect(SceneType<HintButton>& t) {
+  t.Field("hintImage", &HintButton::hintImage);
+  t.Method("OnClicked", &HintButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(HintButton, Script);
 
 }  // namespace quindle

@@ -6,10 +6,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The in-game hint button. Its picture is drawn only while the device is online, because a hint
 // needs a video advertisement; whether it can be pressed is the room manager's business.
 class HintButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<HintButton>& t);
+
   Ref<ImageView> hintImage;
 
   // Makes the button on this node usable or not.

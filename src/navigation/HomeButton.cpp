@@ -3,6 +3,7 @@
 #include "hints/AdmobManager.h"
 #include "navigation/ScreenManager.h"
 #include "platform/Delegate.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -13,5 +14,11 @@ void HomeButton::OnClicked() {
 void HomeButton::onComplete() {
   ScreenManager::Instance().ShowTitle();
 }
+
+void HomeButton::Reflect(SceneType<HomeButton>& t) {
+  t.Method("OnClicked", &HomeButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(HomeButton, Script);
 
 }  // namespace quindle

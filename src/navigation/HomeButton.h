@@ -4,10 +4,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The in-game button that leaves the game screen for the title screen, by way of an
 // interstitial advertisement.
 class HomeButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<HomeButton>& t);
+
   // Bound to the button.
   void OnClicked();
   // Called back by the interstitial.

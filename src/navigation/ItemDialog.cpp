@@ -1,6 +1,7 @@
 #include "navigation/ItemDialog.h"
 
 #include "inventory/ItemManager.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -13,5 +14,11 @@ void ItemDialog::UpdateScreen() {
     itemImage->SetPicture(ItemManager::Instance().GetItemImage(ItemType));
   }
 }
+
+void ItemDialog::Reflect(SceneType<ItemDialog>& t) {
+  t.Field("itemImage", &ItemDialog::itemImage);
+}
+
+QUINDLE_SCRIPT(ItemDialog, Script);
 
 }  // namespace quindle

@@ -7,10 +7,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The item close-up: draws one item's picture large. The stage's close-up with item
 // combinations derives from it.
 class ItemDialog : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ItemDialog>& t);
+
   Ref<ImageView> itemImage;
   // The item shown; written before the dialog's node is shown.
   ItemTypes ItemType = ItemTypes::None;

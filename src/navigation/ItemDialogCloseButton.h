@@ -4,9 +4,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The close button of the item close-up.
 class ItemDialogCloseButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ItemDialogCloseButton>& t);
+
   // Bound to the button.
   void OnClicked();
 };

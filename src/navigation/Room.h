@@ -5,10 +5,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // One view of the stage. A room knows only its neighbours; what it shows is drawn by the other
 // scripts on its node when the node is shown. The node's name identifies the room.
 class Room : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<Room>& t);
+
   Ref<Room> leftRoom;
   Ref<Room> downRoom;
   Ref<Room> rightRoom;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Node.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -87,5 +88,15 @@ void RoomManager::MoveTitle() {
     currentRoom = nullptr;
   }
 }
+
+void RoomManager::Reflect(SceneType<RoomManager>& t) {
+  t.Field("leftArrowButton", &RoomManager::leftArrowButton);
+  t.Field("downArrowButton", &RoomManager::downArrowButton);
+  t.Field("rightArrowButton", &RoomManager::rightArrowButton);
+  t.Field("hintButton", &RoomManager::hintButton);
+  t.Field("initRoom", &RoomManager::initRoom);
+}
+
+QUINDLE_SCRIPT(RoomManager, Script);
 
 }  // namespace quindle

@@ -11,10 +11,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Keeps the current room, performs every move between rooms, remembers the room last left, and
 // switches the arrows and the hint button between usable and unusable.
 class RoomManager : public SceneSingleton<RoomManager> {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<RoomManager>& t);
+
   Ref<ArrowButton> leftArrowButton;
   Ref<ArrowButton> downArrowButton;
   Ref<ArrowButton> rightArrowButton;

@@ -1,6 +1,7 @@
 #include "navigation/ScreenFader.h"
 
 #include "platform/Engine.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -53,5 +54,13 @@ void ScreenFader::SetBackgroundCatchesTaps(bool catches) {
     image->SetCatchesTaps(catches);
   }
 }
+
+void ScreenFader::Reflect(SceneType<ScreenFader>& t) {
+  t.Field("canvasGroup", &ScreenFader::canvasGroup);
+  t.Field("background", &ScreenFader::background);
+  t.Field("duration", &ScreenFader::duration);
+}
+
+QUINDLE_SCRIPT(ScreenFader, Script);
 
 }  // namespace quindle

@@ -9,11 +9,17 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Fades a full-screen cover in or out. Kept across scene loads, so it keeps the alpha it last
 // reached. A fader made on demand has no cover: its fades change nothing on screen and still
 // call back once their time has passed.
 class ScreenFader : public SceneSingleton<ScreenFader> {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ScreenFader>& t);
+
   using OnCompleteFade = std::function<void()>;
 
   // The cover: alpha 1 hides the screen, alpha 0 shows it.

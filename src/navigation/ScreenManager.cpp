@@ -9,6 +9,7 @@
 #include "platform/Delegate.h"
 #include "platform/Engine.h"
 #include "platform/TypeName.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -79,5 +80,12 @@ void ScreenManager::ShowGame() {
 void ScreenManager::onComplete() {
   ShowTitle();
 }
+
+void ScreenManager::Reflect(SceneType<ScreenManager>& t) {
+  t.Field("titleScreen", &ScreenManager::titleScreen);
+  t.Field("gameScreen", &ScreenManager::gameScreen);
+}
+
+QUINDLE_SCRIPT(ScreenManager, Script);
 
 }  // namespace quindle

@@ -7,11 +7,17 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Switches between the title screen and the game screen, and answers the device's back key:
 // on the title screen it quits, on the game screen it leaves for the title after an
 // interstitial advertisement.
 class ScreenManager : public SceneSingleton<ScreenManager> {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ScreenManager>& t);
+
   Ref<Node> titleScreen;
   Ref<Node> gameScreen;
 

@@ -6,9 +6,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A hot spot that leads into another room, usually a close-up of part of the current one.
 class ZoomButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ZoomButton>& t);
+
   Ref<Room> destinationRoom;
 
   // Bound to the hot spot's button.

@@ -1,6 +1,7 @@
 #include "title/LinkButton.h"
 
 #include "platform/Engine.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -11,5 +12,11 @@ void LinkButton::OnClicked() {
     device.OpenUrl(url);
   }
 }
+
+void LinkButton::Reflect(SceneType<LinkButton>& t) {
+  t.Method("OnClicked", &LinkButton::OnClicked);
+}
+
+QUINDLE_ABSTRACT_SCRIPT(LinkButton, Script);
 
 }  // namespace quindle

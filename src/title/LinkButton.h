@@ -7,10 +7,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Base of the buttons that open a web or store page. An empty address makes the button do
 // nothing.
 class LinkButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<LinkButton>& t);
+
   // Bound to the button.
   void OnClicked();
 

@@ -5,6 +5,7 @@
 #include "platform/Node.h"
 #include "platform/Ref.h"
 #include "platform/TextLabel.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -13,5 +14,11 @@ void LocalizeText::OnFirstRun() {
     Ref<TextLabel>(GetNode().Get<TextLabel>())->SetText(japaneseMessage);
   }
 }
+
+void LocalizeText::Reflect(SceneType<LocalizeText>& t) {
+  t.Field("japaneseMessage", &LocalizeText::japaneseMessage);
+}
+
+QUINDLE_SCRIPT(LocalizeText, Script);
 
 }  // namespace quindle

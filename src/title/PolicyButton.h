@@ -6,10 +6,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Opens the privacy-policy page in the device's language: Japanese on Japanese devices,
 // English on every other.
 class PolicyButton : public LinkButton {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<PolicyButton>& t);
+
   std::string jaURL = "https://quindle.example/privacy/ja/";
   std::string enURL = "https://quindle.example/privacy/en/";
 

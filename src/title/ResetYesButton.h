@@ -4,9 +4,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Yes in the reset confirmation: erases the progress and starts the game afresh.
 class ResetYesButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ResetYesButton>& t);
+
   // Bound to the button.
   void OnClicked();
 };

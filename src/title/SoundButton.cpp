@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "state/SaveStoreManager.h"
 #include "title/SettingKey.h"
 
@@ -31,5 +32,13 @@ void SoundButton::changeSoundSettings(bool isSoundOff) {
   buttonImage->SetPicture(isSoundOff ? disableSprite : enableSprite);
   GetEngine().Services().Get<Audio>().SetMuted(isSoundOff);
 }
+
+void SoundButton::Reflect(SceneType<SoundButton>& t) {
+  t.Field("enableSprite", &SoundButton::enableSprite);
+  t.Field("disableSprite", &SoundButton::disableSprite);
+  t.Method("OnClicked", &SoundButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(SoundButton, Script);
 
 }  // namespace quindle

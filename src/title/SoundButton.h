@@ -10,10 +10,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The sound on/off switch. The stored setting, not the picture, is the source of truth; it is
 // applied when the button first runs and on every tap.
 class SoundButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<SoundButton>& t);
+
   // The last part of the sound-off setting's key.
   static constexpr std::string_view identifier = "SoundButton.IsSoundOff";
 

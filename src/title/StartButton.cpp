@@ -1,6 +1,7 @@
 #include "title/StartButton.h"
 
 #include "navigation/ScreenManager.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "state/SaveStoreManager.h"
 #include "title/SettingKey.h"
 
@@ -15,5 +16,7 @@ void StartButton::OnClicked() {
   SaveStoreManager::Save<bool>(true, key);
   ScreenManager::Instance().ShowGame();
 }
+
+QUINDLE_SCRIPT(StartButton, TitleScreenButton);
 
 }  // namespace quindle

@@ -1,6 +1,7 @@
 #include "title/TitleManager.h"
 
 #include "navigation/ScreenFader.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -30,5 +31,12 @@ void TitleManager::ShowOptionDialog() {
 void TitleManager::HideOptionDialog() {
   optionDialog->SetActive(false);
 }
+
+void TitleManager::Reflect(SceneType<TitleManager>& t) {
+  t.Field("resetDialog", &TitleManager::resetDialog);
+  t.Field("optionDialog", &TitleManager::optionDialog);
+}
+
+QUINDLE_SCRIPT(TitleManager, Script);
 
 }  // namespace quindle

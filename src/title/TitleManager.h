@@ -6,10 +6,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The title screen's dialogs: the reset confirmation and the options. Both are closed each time
 // the title screen is shown.
 class TitleManager : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<TitleManager>& t);
+
   Ref<Node> resetDialog;
   Ref<Node> optionDialog;
 

@@ -6,9 +6,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Base of the title screen's buttons that open or close one of its dialogs.
 class TitleScreenButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<TitleScreenButton>& t);
+
   Ref<TitleManager> titleManager;
 
   // Bound to the button.
