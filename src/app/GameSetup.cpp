@@ -3,39 +3,21 @@
 #include <iostream>
 
 #include "app/GameStateReport.h"
-#include "navigation/LoadingSceneManager.h"
 #include "platform/BuildInfo.h"
 #include "platform/DesktopDevice.h"
-#include "platform/Node.h"
 #include "platform/RecordingAudio.h"
 #include "platform/ads/AdMode.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdService.h"
 #include "platform/save/SaveDirectory.h"
 #include "platform/save/SaveFolder.h"
+#include "platform/scene/ContentPaths.h"
+#include "platform/scene/YamlScene.h"
 
 namespace quindle {
 
-namespace {
-// A scene put together in code.
-class CodeScene : public ScenePlan {
- public:
-  explicit CodeScene(std::function<std::unique_ptr<Node>()> make) : make_(std::move(make)) {}
-  std::vector<std::unique_ptr<Node>> Build(Engine&) override {
-    std::vector<std::unique_ptr<Node>> roots;
-    roots.push_back(make_());
-    return roots;
-  }
-
- private:
-  std::function<std::unique_ptr<Node>()> make_;
-};
-}  // namespace
-
 GameSetup::GameSetup(const Options& options, LoadTiming timing)
-    : contentDir_(options.contentDir ? std::filesystem::path(*options.contentDir)
-                                     : std::filesystem::path(build_info::kContentDir)),
-      engine_(std::make_unique<Engine>(timing)) {
+    : contentDir_(options.ContentDir()), engine_(std::make_unique<Engine>(timing)) {
   engine_->Log().SetEcho(&std::cerr);
   ProvideFacilities(options, timing);
   ListScenes();
@@ -61,16 +43,12 @@ void GameSetup::ProvideFacilities(const Options& options, LoadTiming timing) {
 }
 
 void GameSetup::ListScenes() {
-  engine_->Scenes().Add({"loader", [] {
-                           return std::make_unique<CodeScene>([] {
-                             auto n = std::make_unique<Node>("Loader");
-                             n->Add<LoadingSceneManager>();
-                             return n;
-                           });
-                         }});
-  engine_->Scenes().Add(
-      {"main",
-       [] { return std::make_unique<CodeScene>([] { return std::make_unique<Node>("Main"); }); }});
+  ContentPaths content(contentDir_);
+  Engine& engine = *engine_;
+  for (const char* name : {"loader", "main"}) {
+    engine.Scenes().Add(YamlScene(name, content.Scenes() / (std::string(name) + ".yaml"), content,
+                                  engine.Pictures()));
+  }
 }
 
 void GameSetup::Start() {

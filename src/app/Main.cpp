@@ -7,6 +7,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "platform/BuildInfo.h"
+#include "platform/scene/SceneCheck.h"
 
 namespace quindle {
 namespace {
@@ -38,8 +39,7 @@ int Run(const Options& options) {
     case RunMode::Headless:
       return RunHeadless(options);
     case RunMode::Check:
-      std::cerr << "quindle: the scene checker is not built yet\n";
-      return 2;
+      return RunSceneCheck(options.scenesToCheck, options.ContentDir(), std::cout);
     case RunMode::Window:
       std::cerr << "quindle: the window is not built yet; running the headless game instead "
                    "(commands on standard input, see --help)\n";

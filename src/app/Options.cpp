@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "platform/BuildInfo.h"
+
 namespace quindle {
 
 namespace {
@@ -57,6 +59,11 @@ Options Options::Parse(const std::vector<std::string>& args) {
     throw UsageError("--script goes with --headless");
   }
   return o;
+}
+
+std::filesystem::path Options::ContentDir() const {
+  return contentDir ? std::filesystem::path(*contentDir)
+                    : std::filesystem::path(build_info::kContentDir);
 }
 
 const char* Options::Usage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,9 @@ struct Options {
   std::optional<std::string> script;
   std::optional<std::string> contentDir;
   std::vector<std::string> scenesToCheck;
+
+  // The content folder: --content, else the project's content/ folder.
+  std::filesystem::path ContentDir() const;
 
   static Options Parse(const std::vector<std::string>& args);
   static const char* Usage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Script.h"
+#include "platform/scene/SceneType.h"
 
 namespace quindle {
 
@@ -8,6 +9,8 @@ namespace quindle {
 class LoadingSceneManager : public Script {
  public:
   static constexpr int kMainSceneIndex = 1;
+
+  static void Reflect(SceneType<LoadingSceneManager>&) {}
 
  protected:
   void OnFirstRun() override;

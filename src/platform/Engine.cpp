@@ -68,6 +68,9 @@ void Engine::PlaceScene(ScenePlan& plan, int buildIndex) {
   world_->ClearScene();
   currentScene_ = buildIndex;
   world_->AttachScene(std::move(roots));
+  // Nodes that destroyed themselves while the scene was placed (duplicate singletons) go now,
+  // before they could get a first run or a frame.
+  world_->FlushDestruction();
 }
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/TextLabel.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -54,5 +55,7 @@ void TextAnimation::OnEveryFrame() {
   label.SetVisibleCharacters(due);
   playing_ = due >= 0;
 }
+
+QUINDLE_SCRIPT(TextAnimation, Script);
 
 }  // namespace quindle

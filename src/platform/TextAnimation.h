@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Script.h"
+#include "platform/scene/SceneType.h"
 
 namespace quindle {
 
@@ -24,6 +25,11 @@ class TextAnimation : public Script {
 
   // How many code points a UTF-8 text has.
   static int CountCharacters(std::string_view text);
+
+  static void Reflect(SceneType<TextAnimation>& t) {
+    t.Field("charactersPerSecond", &TextAnimation::charactersPerSecond);
+    t.Field("delay", &TextAnimation::delay);
+  }
 
  protected:
   void OnEveryFrame() override;

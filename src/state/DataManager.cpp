@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/save/SaveFolder.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DamagedRecord.h"
 
 namespace quindle {
@@ -188,5 +189,7 @@ void DataManager::SaveInput(LogicFlags flagType) {
 bool DataManager::NeedReset(LogicFlags flagType) const {
   return (*resetList)[CheckedIndex(resetList, Id(flagType), "resetList")];
 }
+
+QUINDLE_SCRIPT(DataManager, Script);
 
 }  // namespace quindle

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/SceneType.h"
 #include "state/ItemStatus.h"
 #include "state/ItemTypes.h"
 #include "state/LogicFlags.h"
@@ -60,6 +61,8 @@ class DataManager : public SceneSingleton<DataManager> {
   bool NeedReset(LogicFlags flagType) const;
 
   const std::string& GetFileName() const { return fileName; }
+
+  static void Reflect(SceneType<DataManager>& t) { t.Field("fileName", &DataManager::fileName); }
 
  protected:
   void OnCreated() override;

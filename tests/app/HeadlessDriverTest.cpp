@@ -60,10 +60,12 @@ TEST_F(HeadlessDriverTest, TapPressesAButtonAsAFingerWouldOrSaysWhyNot) {
        R"J({"ok":false,"error":"'StartButton' is ambiguous: /Screen/StartButton, /Second/StartButton"})J"},
       {"tap Nope", R"J({"ok":false,"error":"no node matches 'Nope'"})J"},
       {"tap Hidden", R"J({"ok":false,"error":"cannot tap: /Screen/Hidden is hidden"})J"},
-      {"tap Other", R"J({"ok":false,"error":"cannot tap: /Screen/Other is covered at its centre by /Screen/Cover"})J"},
+      {"tap Other",
+       R"J({"ok":false,"error":"cannot tap: /Screen/Other is covered at its centre by /Screen/Cover"})J"},
       {"tapxy 360 640", R"J({"ok":true,"tapped":"/Screen/StartButton"})J"},
       {"tapxy 5 5", R"J({"ok":true,"tapped":null})J"},
-      {"tapxy 5", R"J({"ok":false,"error":"tapxy takes screen coordinates X Y (0,0 is the top-left corner of the 720x1280 canvas)"})J"},
+      {"tapxy 5",
+       R"J({"ok":false,"error":"tapxy takes screen coordinates X Y (0,0 is the top-left corner of the 720x1280 canvas)"})J"},
       {"wait soon", R"J({"ok":false,"error":"the time to wait must be a number, not 'soon'"})J"},
       {"key home", R"J({"ok":false,"error":"key takes 'back' (the device back key)"})J"},
       {"shown Hidden", R"J({"ok":true,"shown":false})J"},
@@ -133,6 +135,29 @@ TEST(HeadlessBinaryTest, AnswersOneJsonLineACommandAndExitsOneAfterAFailure) {
 
   EXPECT_EQ(RunBinary("state\nwait 1\nquit\n", dir, out), 0) << out;
   std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessBinaryTest, AFreshSaveFolderHoldsTheFreshProgressRecordAfterStart) {
+  std::string dir =
+      (std::filesystem::temp_directory_path() / ("quindle-fresh-" + std::to_string(::getpid())))
+          .string();
+  std::string out;
+  ASSERT_EQ(RunBinary("wait 1\n", dir, out), 0) << out;
+  std::filesystem::path record = std::filesystem::path(dir) / "save" / "Quindle";
+  ASSERT_TRUE(std::filesystem::exists(record));
+  EXPECT_EQ(std::filesystem::file_size(record), 1239u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessBinaryTest, TheShippedScenesPassTheChecker) {
+  std::string command = std::string(QUINDLE_BINARY) + " --check 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) {
+    output.append(buf, n);
+  }
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ class SceneManager : public SceneSingleton<SceneManager> {
 class KeptManager : public SceneSingleton<KeptManager> {
  public:
   int value = 0;
+
+ protected:
+  void OnFirstRun() override { GetEngine().Log().Info("KeptManager runs"); }
 };
 
 // Asks for SceneManager::Instance in its own created hook.
@@ -106,6 +109,7 @@ TEST_F(SceneSingletonTest, AKeptManagerSurvivesASceneLoadAndTheNewCopyDestroysIt
   Frames(2);
   EXPECT_EQ(KeptManager::Instance().value, 7);
   EXPECT_EQ(world().FindBySuffix("Ads").size(), 1u);
+  EXPECT_EQ(engine.Log().Count("KeptManager runs"), 1u) << "the new scene's copy never ran";
 }
 
 class Plain {
