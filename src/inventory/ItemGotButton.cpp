@@ -1,6 +1,7 @@
 #include "inventory/ItemGotButton.h"
 
 #include "inventory/ItemManager.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -10,5 +11,12 @@ void ItemGotButton::OnClicked() {
     Clicked.Raise();
   }
 }
+
+void ItemGotButton::Reflect(SceneType<ItemGotButton>& t) {
+  t.Field("item", &ItemGotButton::item);
+  t.Method("OnClicked", &ItemGotButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(ItemGotButton, Script);
 
 }  // namespace quindle

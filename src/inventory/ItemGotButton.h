@@ -7,10 +7,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A hot spot that simply puts an item into the bar, for places without a room kind of their own.
 // It has no sound of its own.
 class ItemGotButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ItemGotButton>& t);
+
   using ClickHandler = Delegate<>;
 
   // Raised after every tap, also when the item was in the bar already.

@@ -1,5 +1,6 @@
 #include "inventory/ItemUsedButton.h"
 
+#include "platform/scene/TypeRegistrar.h"
 #include "rooms/UseSelectedItem.h"
 
 namespace quindle {
@@ -12,5 +13,14 @@ void ItemUsedButton::OnClicked() {
     Clicked.Raise();
   }
 }
+
+void ItemUsedButton::Reflect(SceneType<ItemUsedButton>& t) {
+  t.Field("item", &ItemUsedButton::item);
+  t.Field("removeItem", &ItemUsedButton::removeItem);
+  t.Field("usedFlag", &ItemUsedButton::usedFlag);
+  t.Method("OnClicked", &ItemUsedButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(ItemUsedButton, Script);
 
 }  // namespace quindle

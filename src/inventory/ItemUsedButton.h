@@ -8,10 +8,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A hot spot that accepts one item when it is the selected one, for places without a room kind
 // of their own. Any other selection is ignored silently. It has no sound of its own.
 class ItemUsedButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<ItemUsedButton>& t);
+
   using ClickHandler = Delegate<>;
 
   // Raised after an accepted use.

@@ -1,5 +1,7 @@
 #include "puzzles/ColorLogicButton.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 int ColorLogicButton::GetMaxIndex() {
@@ -9,5 +11,12 @@ int ColorLogicButton::GetMaxIndex() {
 void ColorLogicButton::Show() {
   colorImage->SetColor(CurrentValue(colors));
 }
+
+void ColorLogicButton::Reflect(SceneType<ColorLogicButton>& t) {
+  t.Field("colorImage", &ColorLogicButton::colorImage);
+  t.Field("colors", &ColorLogicButton::colors);
+}
+
+QUINDLE_SCRIPT(ColorLogicButton, LogicBaseButton);
 
 }  // namespace quindle

@@ -9,9 +9,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A dial whose values are colours, shown as the tint of an image view.
 class ColorLogicButton : public LogicBaseButton {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<ColorLogicButton>& t);
+
   Ref<ImageView> colorImage;
   std::vector<Color> colors;
 

@@ -1,6 +1,7 @@
 #include "puzzles/GetAfterSortRoomManager.h"
 
 #include "inventory/ItemManager.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -46,5 +47,11 @@ void GetAfterSortRoomManager::UpdateScreen() {
   SetRoomPicture(chosen);
   ShowWhen(getParam.GetButton, chosen == getParam.BeforeSprite);
 }
+
+void GetAfterSortRoomManager::Reflect(SceneType<GetAfterSortRoomManager>& t) {
+  t.Field("getParam", &GetAfterSortRoomManager::getParam);
+}
+
+QUINDLE_SCRIPT(GetAfterSortRoomManager, SortRoomManager);
 
 }  // namespace quindle

@@ -5,10 +5,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A sort puzzle whose solving uncovers a pick-up: once solved, the plates are hidden and the
 // room shows the pick-up's looks instead.
 class GetAfterSortRoomManager : public SortRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<GetAfterSortRoomManager>& t);
+
   GetParameter getParam;
 
  protected:

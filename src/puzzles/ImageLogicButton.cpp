@@ -1,5 +1,7 @@
 #include "puzzles/ImageLogicButton.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 int ImageLogicButton::GetMaxIndex() {
@@ -11,5 +13,12 @@ void ImageLogicButton::Show() {
     buttonImage->SetPicture(CurrentValue(sprites));
   }
 }
+
+void ImageLogicButton::Reflect(SceneType<ImageLogicButton>& t) {
+  t.Field("sprites", &ImageLogicButton::sprites);
+  t.Field("buttonImage", &ImageLogicButton::buttonImage);
+}
+
+QUINDLE_SCRIPT(ImageLogicButton, LogicBaseButton);
 
 }  // namespace quindle

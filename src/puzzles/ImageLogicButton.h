@@ -9,10 +9,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A dial whose values are pictures of an image view. A position without a picture keeps the current
 // look.
 class ImageLogicButton : public LogicBaseButton {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<ImageLogicButton>& t);
+
   std::vector<PictureHandle> sprites;
   Ref<ImageView> buttonImage;
 

@@ -9,9 +9,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A dial whose values are letters (or any texts), shown on a text label.
 class LetterLogicButton : public LogicBaseButton {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<LetterLogicButton>& t);
+
   Ref<TextLabel> letterText;
   std::vector<std::string> letters;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -22,5 +23,12 @@ void LogicBaseButton::ResetInput() {
   currentIndex = 0;
   Show();
 }
+
+void LogicBaseButton::Reflect(SceneType<LogicBaseButton>& t) {
+  t.Sound("clickSound", &LogicBaseButton::clickSound);
+  t.Method("OnClicked", &LogicBaseButton::OnClicked);
+}
+
+QUINDLE_ABSTRACT_SCRIPT(LogicBaseButton, Script);
 
 }  // namespace quindle

@@ -8,10 +8,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // One dial of a dial puzzle: each tap steps it to the next value of its own list, back to the
 // first after the last, and shows that value. Its position is working memory, never saved.
 class LogicBaseButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<LogicBaseButton>& t);
+
   std::string clickSound = "input";
 
   int CurrentIndex() const { return currentIndex; }

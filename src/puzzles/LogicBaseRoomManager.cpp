@@ -1,5 +1,7 @@
 #include "puzzles/LogicBaseRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 void LogicBaseRoomManager::OnShown() {
@@ -17,5 +19,11 @@ void LogicBaseRoomManager::OnHidden() {
         LogicCheckBaseButton::CorrectHandler::Bind(*this, &LogicBaseRoomManager::Correct));
   }
 }
+
+void LogicBaseRoomManager::Reflect(SceneType<LogicBaseRoomManager>& t) {
+  t.Field("logicCheckButton", &LogicBaseRoomManager::logicCheckButton);
+}
+
+QUINDLE_ABSTRACT_SCRIPT(LogicBaseRoomManager, BaseRoomManager);
 
 }  // namespace quindle

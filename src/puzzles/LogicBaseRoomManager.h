@@ -6,10 +6,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Base of the dial-puzzle rooms. When shown it resets the dials (once per entry into the game
 // screen), listens to its check button's right answers, and draws itself.
 class LogicBaseRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<LogicBaseRoomManager>& t);
+
   Ref<LogicCheckBaseButton> logicCheckButton;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "puzzles/PuzzlePreconditions.h"
 #include "state/DataManager.h"
 
@@ -40,5 +41,18 @@ void LogicCheckBaseButton::ResetInput() {
   }
   data.SaveInput(logicFlag);
 }
+
+void LogicCheckBaseButton::Reflect(SceneType<LogicCheckBaseButton>& t) {
+  t.Field("logicFlag", &LogicCheckBaseButton::logicFlag);
+  t.Field("buttons", &LogicCheckBaseButton::buttons);
+  t.Field("answers", &LogicCheckBaseButton::answers);
+  t.Field("needUsedItems", &LogicCheckBaseButton::needUsedItems);
+  t.Field("needClearLogics", &LogicCheckBaseButton::needClearLogics);
+  t.Sound("correctSound", &LogicCheckBaseButton::correctSound);
+  t.Sound("incorrectSound", &LogicCheckBaseButton::incorrectSound);
+  t.Method("OnClicked", &LogicCheckBaseButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(LogicCheckBaseButton, Script);
 
 }  // namespace quindle

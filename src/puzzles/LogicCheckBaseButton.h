@@ -13,11 +13,17 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // The check button of a dial puzzle. A tap checks the preconditions, then the dials against the
 // answer; a right answer clears the puzzle's flag (saved at once) and raises Corrected. It never
 // looks at whether the puzzle is solved already: the same answer succeeds again.
 class LogicCheckBaseButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<LogicCheckBaseButton>& t);
+
   using CorrectHandler = Delegate<>;
 
   // Raised after a right answer has been recorded.

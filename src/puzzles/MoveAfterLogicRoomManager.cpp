@@ -1,6 +1,7 @@
 #include "puzzles/MoveAfterLogicRoomManager.h"
 
 #include "navigation/RoomManager.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -21,5 +22,15 @@ void MoveAfterLogicRoomManager::OnAnimeStart() {
 void MoveAfterLogicRoomManager::OnAnimeEnd() {
   RoomManager::Instance().MoveRoom(destinationRoom);
 }
+
+void MoveAfterLogicRoomManager::Reflect(SceneType<MoveAfterLogicRoomManager>& t) {
+  t.Field("logicSprite", &MoveAfterLogicRoomManager::logicSprite);
+  t.Field("logicFlag", &MoveAfterLogicRoomManager::logicFlag);
+  t.Field("inputUI", &MoveAfterLogicRoomManager::inputUI);
+  t.Field("destinationRoom", &MoveAfterLogicRoomManager::destinationRoom);
+  t.Field("animeParam", &MoveAfterLogicRoomManager::animeParam);
+}
+
+QUINDLE_SCRIPT(MoveAfterLogicRoomManager, LogicBaseRoomManager);
 
 }  // namespace quindle

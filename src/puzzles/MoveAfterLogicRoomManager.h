@@ -10,11 +10,17 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A dial-puzzle room that plays an animation on a right answer and then moves the player to
 // another room. Solved or not, it looks the same: the solved state lives in the flag its check
 // button writes, for other rooms and the hints to read.
 class MoveAfterLogicRoomManager : public LogicBaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<MoveAfterLogicRoomManager>& t);
+
   PictureHandle logicSprite = nullptr;
   // Carried for the scene; this kind does not read it.
   LogicFlags logicFlag = LogicFlags::LogicFlag001;

@@ -1,6 +1,7 @@
 #include "puzzles/MoveAfterOrderLogicRoomManager.h"
 
 #include "navigation/RoomManager.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "puzzles/PuzzlePreconditions.h"
 #include "state/DataManager.h"
 
@@ -94,5 +95,26 @@ void MoveAfterOrderLogicRoomManager::OnAnimeStart() {
 void MoveAfterOrderLogicRoomManager::OnAnimeEnd() {
   RoomManager::Instance().MoveRoom(destinationRoom);
 }
+
+void MoveAfterOrderLogicRoomManager::Reflect(SceneType<MoveAfterOrderLogicRoomManager>& t) {
+  t.Field("logicFlag", &MoveAfterOrderLogicRoomManager::logicFlag);
+  t.Field("defaultImage", &MoveAfterOrderLogicRoomManager::defaultImage);
+  t.Field("inputUI", &MoveAfterOrderLogicRoomManager::inputUI);
+  t.Field("circleImages", &MoveAfterOrderLogicRoomManager::circleImages);
+  t.Field("redCircleColor", &MoveAfterOrderLogicRoomManager::redCircleColor);
+  t.Field("greenCircleColor", &MoveAfterOrderLogicRoomManager::greenCircleColor);
+  t.Field("orderButtons", &MoveAfterOrderLogicRoomManager::orderButtons);
+  t.Field("orderAnswerButton", &MoveAfterOrderLogicRoomManager::orderAnswerButton);
+  t.Field("answers", &MoveAfterOrderLogicRoomManager::answers);
+  t.Field("inputs", &MoveAfterOrderLogicRoomManager::inputs);
+  t.Field("needUsedItems", &MoveAfterOrderLogicRoomManager::needUsedItems);
+  t.Field("needClearLogics", &MoveAfterOrderLogicRoomManager::needClearLogics);
+  t.Field("correctAnimeParam", &MoveAfterOrderLogicRoomManager::correctAnimeParam);
+  t.Field("destinationRoom", &MoveAfterOrderLogicRoomManager::destinationRoom);
+  t.Sound("correctSound", &MoveAfterOrderLogicRoomManager::correctSound);
+  t.Sound("incorrectSound", &MoveAfterOrderLogicRoomManager::incorrectSound);
+}
+
+QUINDLE_SCRIPT(MoveAfterOrderLogicRoomManager, BaseRoomManager);
 
 }  // namespace quindle

@@ -19,12 +19,18 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // An order puzzle: the player taps input buttons in some order, each tap recorded in the next
 // position and shown by one more green circle; the answer button checks the entered sequence. A
 // wrong sequence clears the entry; a right one clears the flag (saved at once), animates and moves
 // the player on. The entry is working memory: it survives leaving the room, is never saved.
 class MoveAfterOrderLogicRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<MoveAfterOrderLogicRoomManager>& t);
+
   LogicFlags logicFlag = LogicFlags::LogicFlag001;
   PictureHandle defaultImage = nullptr;
   Ref<Node> inputUI;

@@ -9,9 +9,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A dial whose values are positions of a node, relative to its parent.
 class MoveLogicButton : public LogicBaseButton {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<MoveLogicButton>& t);
+
   Ref<Transform> targetTransform;
   std::vector<Vec3> movePositions;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -11,5 +12,13 @@ void OrderLogicButton::OnClicked() {
     Clicked.Raise(buttonType);
   }
 }
+
+void OrderLogicButton::Reflect(SceneType<OrderLogicButton>& t) {
+  t.Field("buttonType", &OrderLogicButton::buttonType);
+  t.Sound("clickSound", &OrderLogicButton::clickSound);
+  t.Method("OnClicked", &OrderLogicButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(OrderLogicButton, Script);
 
 }  // namespace quindle

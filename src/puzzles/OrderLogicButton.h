@@ -9,10 +9,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // One input button of an order puzzle: a tap plays its sound and tells the puzzle which button
 // it was.
 class OrderLogicButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<OrderLogicButton>& t);
+
   using ClickHandler = Delegate<OrderButtonTypes>;
 
   OrderButtonTypes buttonType = OrderButtonTypes::None;

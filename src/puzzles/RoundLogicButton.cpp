@@ -1,5 +1,7 @@
 #include "puzzles/RoundLogicButton.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 int RoundLogicButton::GetMaxIndex() {
@@ -9,5 +11,12 @@ int RoundLogicButton::GetMaxIndex() {
 void RoundLogicButton::Show() {
   targetTransform->SetRotationEuler(CurrentValue(degrees));
 }
+
+void RoundLogicButton::Reflect(SceneType<RoundLogicButton>& t) {
+  t.Field("targetTransform", &RoundLogicButton::targetTransform);
+  t.Field("degrees", &RoundLogicButton::degrees);
+}
+
+QUINDLE_SCRIPT(RoundLogicButton, LogicBaseButton);
 
 }  // namespace quindle

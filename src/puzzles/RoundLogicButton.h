@@ -9,9 +9,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A dial whose values are rotations of a node in world space, as Euler angles in degrees.
 class RoundLogicButton : public LogicBaseButton {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<RoundLogicButton>& t);
+
   Ref<Transform> targetTransform;
   std::vector<Vec3> degrees;
 

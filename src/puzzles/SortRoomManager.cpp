@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "inventory/ItemManager.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -141,5 +142,16 @@ void SortRoomManager::OnAnimeStart() {
 void SortRoomManager::OnAnimeEnd() {
   UpdateScreen();
 }
+
+void SortRoomManager::Reflect(SceneType<SortRoomManager>& t) {
+  t.Field("defaultSprite", &SortRoomManager::defaultSprite);
+  t.Field("sortParams", &SortRoomManager::sortParams);
+  t.Field("logicFlag", &SortRoomManager::logicFlag);
+  t.Field("answers", &SortRoomManager::answers);
+  t.Field("animeParam", &SortRoomManager::animeParam);
+  t.Sound("correctSound", &SortRoomManager::correctSound);
+}
+
+QUINDLE_SCRIPT(SortRoomManager, BaseRoomManager);
 
 }  // namespace quindle

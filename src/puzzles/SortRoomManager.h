@@ -16,12 +16,18 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A sort puzzle: the player lays items from the bar on plates. A tap on a plate gives back what
 // lies on it and puts the selected item there if it is one of the puzzle's items; what lies on
 // each plate is saved at once. When every plate holds its answer the flag becomes Clear, Correct
 // runs and the animation plays; the plates can no longer be changed after that.
 class SortRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<SortRoomManager>& t);
+
   PictureHandle defaultSprite = nullptr;
   // The plates, in answer order.
   std::vector<SortParameter> sortParams;

@@ -5,6 +5,7 @@
 #include "platform/ImageView.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -29,5 +30,11 @@ Sequence AnimationImage::DoAnimation() {
     }
   }
 }
+
+void AnimationImage::Reflect(SceneType<AnimationImage>& t) {
+  t.Field("animeParam", &AnimationImage::animeParam);
+}
+
+QUINDLE_SCRIPT(AnimationImage, Script);
 
 }  // namespace quindle

@@ -6,10 +6,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // Loops a frame animation on a decorative picture for as long as its node is shown, starting
 // from the first picture each time the node is shown. The UI layer is never hidden for it.
 class AnimationImage : public Script {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<AnimationImage>& t);
+
   AnimeParameter animeParam;
 
  protected:

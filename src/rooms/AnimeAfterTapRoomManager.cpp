@@ -1,5 +1,7 @@
 #include "rooms/AnimeAfterTapRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 void AnimeAfterTapRoomManager::OnShown() {
@@ -31,5 +33,14 @@ void AnimeAfterTapRoomManager::UpdateScreen() {
   SetRoomPicture(defaultSprite);
   ShowWhen(inputUI, true);
 }
+
+void AnimeAfterTapRoomManager::Reflect(SceneType<AnimeAfterTapRoomManager>& t) {
+  t.Field("defaultSprite", &AnimeAfterTapRoomManager::defaultSprite);
+  t.Field("animeButton", &AnimeAfterTapRoomManager::animeButton);
+  t.Field("animeParam", &AnimeAfterTapRoomManager::animeParam);
+  t.Field("inputUI", &AnimeAfterTapRoomManager::inputUI);
+}
+
+QUINDLE_SCRIPT(AnimeAfterTapRoomManager, BaseRoomManager);
 
 }  // namespace quindle

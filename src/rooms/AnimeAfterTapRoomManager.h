@@ -9,10 +9,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A room that plays its animation on every tap of a hot spot and then returns to its default
 // picture. It records nothing.
 class AnimeAfterTapRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<AnimeAfterTapRoomManager>& t);
+
   PictureHandle defaultSprite = nullptr;
   Ref<EventButton> animeButton;
   AnimeParameter animeParam;

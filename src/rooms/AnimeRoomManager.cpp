@@ -1,5 +1,6 @@
 #include "rooms/AnimeRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -25,5 +26,14 @@ void AnimeRoomManager::UpdateScreen() {
   SetRoomPicture(defaultSprite);
   ShowWhen(inputUI, true);
 }
+
+void AnimeRoomManager::Reflect(SceneType<AnimeRoomManager>& t) {
+  t.Field("defaultSprite", &AnimeRoomManager::defaultSprite);
+  t.Field("animeParam", &AnimeRoomManager::animeParam);
+  t.Field("inputUI", &AnimeRoomManager::inputUI);
+  t.Field("endFlag", &AnimeRoomManager::endFlag);
+}
+
+QUINDLE_SCRIPT(AnimeRoomManager, BaseRoomManager);
 
 }  // namespace quindle

@@ -9,10 +9,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A room that plays its animation by itself each time it is shown, until an end flag set
 // elsewhere is Clear; its inputs are hidden while the animation plays.
 class AnimeRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<AnimeRoomManager>& t);
+
   PictureHandle defaultSprite = nullptr;
   AnimeParameter animeParam;
   Ref<Node> inputUI;

@@ -9,6 +9,7 @@
 #include "platform/DispatchGuard.h"
 #include "platform/Engine.h"
 #include "platform/ImageView.h"
+#include "platform/scene/TypeRegistrar.h"
 #include "rooms/UseSelectedItem.h"
 #include "state/DataManager.h"
 
@@ -134,5 +135,7 @@ void BaseRoomManager::ShowWhen(const Ref<Node>& node, bool shown) {
     n->SetActive(shown);
   }
 }
+
+QUINDLE_ABSTRACT_SCRIPT(BaseRoomManager, Script);
 
 }  // namespace quindle

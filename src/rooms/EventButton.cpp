@@ -1,5 +1,7 @@
 #include "rooms/EventButton.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 void EventButton::OnClicked() {
@@ -7,5 +9,12 @@ void EventButton::OnClicked() {
     Clicked.Raise(*this);
   }
 }
+
+void EventButton::Reflect(SceneType<EventButton>& t) {
+  t.Sound("clickSound", &EventButton::clickSound);
+  t.Method("OnClicked", &EventButton::OnClicked);
+}
+
+QUINDLE_SCRIPT(EventButton, Script);
 
 }  // namespace quindle

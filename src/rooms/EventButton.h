@@ -8,10 +8,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A tappable hot spot of a room view. It only tells its subscribers that it was tapped; the room
 // that handles the tap decides whether anything happens and plays the click sound.
 class EventButton : public Script {
  public:
+  // The authored fields and button methods scenes may name.
+  static void Reflect(SceneType<EventButton>& t);
+
   using ClickHandler = Delegate<EventButton&>;
 
   // Raised with the tapped button.

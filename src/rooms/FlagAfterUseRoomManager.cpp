@@ -1,5 +1,6 @@
 #include "rooms/FlagAfterUseRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -16,5 +17,11 @@ void FlagAfterUseRoomManager::UpdateScreen() {
   ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
   ShowWhen(flagParam.AfterInputUI, chosen == flagParam.AfterSprite);
 }
+
+void FlagAfterUseRoomManager::Reflect(SceneType<FlagAfterUseRoomManager>& t) {
+  t.Field("flagParam", &FlagAfterUseRoomManager::flagParam);
+}
+
+QUINDLE_SCRIPT(FlagAfterUseRoomManager, UseRoomManager);
 
 }  // namespace quindle

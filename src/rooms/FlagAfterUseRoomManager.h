@@ -5,10 +5,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A use room with a third look: once the item is used up and the flag is Clear as well. Which
 // look is shown depends on the item's Used state alone, not on the use's own flag.
 class FlagAfterUseRoomManager : public UseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<FlagAfterUseRoomManager>& t);
+
   FlagParameter flagParam;
 
   void UpdateScreen() override;

@@ -1,5 +1,6 @@
 #include "rooms/FlagRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -14,5 +15,11 @@ void FlagRoomManager::UpdateScreen() {
   ShowWhen(flagParam.BeforeInputUI, !clear);
   ShowWhen(flagParam.AfterInputUI, clear);
 }
+
+void FlagRoomManager::Reflect(SceneType<FlagRoomManager>& t) {
+  t.Field("flagParam", &FlagRoomManager::flagParam);
+}
+
+QUINDLE_SCRIPT(FlagRoomManager, BaseRoomManager);
 
 }  // namespace quindle

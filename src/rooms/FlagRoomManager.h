@@ -5,10 +5,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A room with two looks, before and after a flag set elsewhere is Clear. It writes nothing and
 // redraws each time it is shown.
 class FlagRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<FlagRoomManager>& t);
+
   FlagParameter flagParam;
 
  protected:

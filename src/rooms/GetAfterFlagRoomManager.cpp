@@ -1,5 +1,6 @@
 #include "rooms/GetAfterFlagRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -17,5 +18,11 @@ void GetAfterFlagRoomManager::UpdateScreen() {
   ShowWhen(getParam.GetButton, chosen == getParam.BeforeSprite);
   ShowWhen(getParam.AfterInputUI, chosen == getParam.AfterSprite);
 }
+
+void GetAfterFlagRoomManager::Reflect(SceneType<GetAfterFlagRoomManager>& t) {
+  t.Field("flagParam", &GetAfterFlagRoomManager::flagParam);
+}
+
+QUINDLE_SCRIPT(GetAfterFlagRoomManager, GetRoomManager);
 
 }  // namespace quindle

@@ -5,10 +5,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A pick-up room whose item is offered only once a flag is Clear; before that it shows the
 // flag's before look.
 class GetAfterFlagRoomManager : public GetRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<GetAfterFlagRoomManager>& t);
+
   FlagParameter flagParam;
 
   void UpdateScreen() override;

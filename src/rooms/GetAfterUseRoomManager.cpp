@@ -1,5 +1,6 @@
 #include "rooms/GetAfterUseRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -17,5 +18,7 @@ void GetAfterUseRoomManager::UpdateScreen() {
   ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
   ShowWhen(getParam.AfterInputUI, chosen == getParam.AfterSprite);
 }
+
+QUINDLE_SCRIPT(GetAfterUseRoomManager, GetAndUseRoomManager);
 
 }  // namespace quindle

@@ -1,5 +1,7 @@
 #include "rooms/GetAndUseRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 namespace {
@@ -42,5 +44,12 @@ void GetAndUseRoomManager::OnAnimeStart() {
 void GetAndUseRoomManager::OnAnimeEnd() {
   UpdateScreen();
 }
+
+void GetAndUseRoomManager::Reflect(SceneType<GetAndUseRoomManager>& t) {
+  t.Field("getParam", &GetAndUseRoomManager::getParam);
+  t.Field("useParam", &GetAndUseRoomManager::useParam);
+}
+
+QUINDLE_ABSTRACT_SCRIPT(GetAndUseRoomManager, BaseRoomManager);
 
 }  // namespace quindle

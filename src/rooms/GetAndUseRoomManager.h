@@ -6,11 +6,17 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // What the two rooms with both a pick-up and a use share: both hot spots subscribed while the
 // room is shown, each doing what a plain pick-up or use room does, both hidden while either
 // animation plays, and a redraw at its end. The kinds differ only in how they choose their look.
 class GetAndUseRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<GetAndUseRoomManager>& t);
+
   GetParameter getParam;
   UseParameter useParam;
 

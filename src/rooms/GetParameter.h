@@ -9,9 +9,15 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // An authored pick-up: the item, the room's look before and after it was picked up, the hot spot
 // that picks it up, the inputs that go with each look, and the pick-up animation.
 struct GetParameter {
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<GetParameter>& t);
+
   ItemTypes ItemType = ItemTypes::Item001;
   PictureHandle BeforeSprite = nullptr;
   PictureHandle AfterSprite = nullptr;

@@ -1,5 +1,6 @@
 #include "rooms/GetRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -36,5 +37,11 @@ void GetRoomManager::UpdateScreen() {
   ShowWhen(getParam.BeforeInputUI, chosen == getParam.BeforeSprite);
   ShowWhen(getParam.AfterInputUI, chosen == getParam.AfterSprite);
 }
+
+void GetRoomManager::Reflect(SceneType<GetRoomManager>& t) {
+  t.Field("getParam", &GetRoomManager::getParam);
+}
+
+QUINDLE_SCRIPT(GetRoomManager, BaseRoomManager);
 
 }  // namespace quindle

@@ -5,11 +5,17 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A room where an item is picked up from a hot spot. The hot spot is offered until the item has
 // ever been picked up; after that the room shows its picked-up look, also once the item has been
 // used up elsewhere.
 class GetRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<GetRoomManager>& t);
+
   GetParameter getParam;
 
  protected:

@@ -1,6 +1,7 @@
 #include "rooms/MoveAfterAnimeRoomManager.h"
 
 #include "navigation/RoomManager.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -32,5 +33,14 @@ void MoveAfterAnimeRoomManager::OnAnimeStart() {
 void MoveAfterAnimeRoomManager::OnAnimeEnd() {
   RoomManager::Instance().MoveRoom(destinationRoom);
 }
+
+void MoveAfterAnimeRoomManager::Reflect(SceneType<MoveAfterAnimeRoomManager>& t) {
+  t.Field("defaultImage", &MoveAfterAnimeRoomManager::defaultImage);
+  t.Field("moveButton", &MoveAfterAnimeRoomManager::moveButton);
+  t.Field("destinationRoom", &MoveAfterAnimeRoomManager::destinationRoom);
+  t.Field("animeParam", &MoveAfterAnimeRoomManager::animeParam);
+}
+
+QUINDLE_SCRIPT(MoveAfterAnimeRoomManager, BaseRoomManager);
 
 }  // namespace quindle

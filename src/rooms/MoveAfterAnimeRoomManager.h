@@ -9,10 +9,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A room whose hot spot plays an animation and then moves the player to another room. It keeps
 // no record of the move: every showing offers the hot spot again.
 class MoveAfterAnimeRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<MoveAfterAnimeRoomManager>& t);
+
   PictureHandle defaultImage = nullptr;
   Ref<EventButton> moveButton;
   Ref<Room> destinationRoom;

@@ -1,5 +1,6 @@
 #include "rooms/UseAfterGetRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -16,5 +17,7 @@ void UseAfterGetRoomManager::UpdateScreen() {
   ShowWhen(useParam.UseButton, chosen == useParam.BeforeSprite);
   ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
 }
+
+QUINDLE_SCRIPT(UseAfterGetRoomManager, GetAndUseRoomManager);
 
 }  // namespace quindle

@@ -10,10 +10,16 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // An authored item use: the item that must be selected, the room's look before and after, the
 // hot spot it is used on, what the use records (the item used up, a flag), the use animation,
 // the inputs shown after it and an item the use hands over.
 struct UseParameter {
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<UseParameter>& t);
+
   ItemTypes ItemType = ItemTypes::Item001;
   PictureHandle BeforeSprite = nullptr;
   PictureHandle AfterSprite = nullptr;

@@ -1,5 +1,7 @@
 #include "rooms/UseRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 void UseRoomManager::OnShown() {
@@ -32,5 +34,11 @@ void UseRoomManager::UpdateScreen() {
   ShowWhen(useParam.UseButton, chosen == useParam.BeforeSprite);
   ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
 }
+
+void UseRoomManager::Reflect(SceneType<UseRoomManager>& t) {
+  t.Field("useParam", &UseRoomManager::useParam);
+}
+
+QUINDLE_SCRIPT(UseRoomManager, BaseRoomManager);
 
 }  // namespace quindle

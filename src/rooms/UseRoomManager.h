@@ -5,11 +5,17 @@
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A room where the selected item is used on a hot spot (a key in a lock). Before the use it shows
 // the before picture and the hot spot; once the use is recorded, the after picture and the inputs
 // that go with it. A wrong or missing selection does nothing at all.
 class UseRoomManager : public BaseRoomManager {
  public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<UseRoomManager>& t);
+
   UseParameter useParam;
 
  protected:

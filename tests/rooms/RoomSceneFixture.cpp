@@ -1,6 +1,7 @@
 #include "rooms/RoomSceneFixture.h"
 
 #include <atomic>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 
@@ -9,6 +10,8 @@
 #include "platform/HitTest.h"
 #include "platform/ImageView.h"
 #include "platform/Transform.h"
+#include "platform/scene/ContentPaths.h"
+#include "platform/scene/YamlScene.h"
 
 namespace quindle::testing {
 
@@ -138,6 +141,36 @@ EventButton& RoomSceneFixture::AddHotSpot(Node& parent, const std::string& name,
   EventButton& spot = AddButton<EventButton>(parent, name, &EventButton::OnClicked);
   spot.clickSound = clickSound;
   return spot;
+}
+
+Node& RoomSceneFixture::AddAuthoredRooms(std::string_view yaml,
+                                         const std::vector<std::string>& pictures,
+                                         const std::vector<std::string>& sounds) {
+  const ContentPaths content(dir / "content");
+  const auto touch = [](const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+  };
+  for (const std::string& name : pictures) {
+    touch(content.Pictures() / name);
+  }
+  for (const std::string& name : sounds) {
+    touch(content.Sounds() / (name + ".wav"));
+  }
+  SceneBuild build = BuildScene(yaml, "rooms.yaml", content, engine.Pictures());
+  std::string problems;
+  for (const Problem& problem : build.problems) {
+    problems += problem.ToString() + "\n";
+  }
+  if (!problems.empty() || build.roots.empty()) {
+    ADD_FAILURE() << "the authored rooms do not load:\n" << problems;
+    throw std::logic_error("the authored rooms do not load");
+  }
+  Node* first = build.roots.front().get();
+  for (auto& root : build.roots) {
+    rooms_->Adopt(std::move(root));
+  }
+  return *first;
 }
 
 std::string RoomSceneFixture::CurrentRoomName() {

@@ -81,6 +81,11 @@ class RoomSceneFixture : private RoomSaveFolder, public EngineFixture {
     return script;
   }
   Node& AddNode(Node& parent, const std::string& name) { return parent.AddChild(name); }
+  // Rooms authored as a scene document whose roots are hidden room nodes, placed beside the
+  // others. The pictures and sounds it names are made in the content folder first. Fails the
+  // test with every problem of the document.
+  Node& AddAuthoredRooms(std::string_view yaml, const std::vector<std::string>& pictures,
+                         const std::vector<std::string>& sounds = {});
 
   // Enters the room as the arrows and zoom spots do.
   void Enter(const Script& roomScript) { Rooms().MoveRoom(&RoomOf(roomScript)); }
