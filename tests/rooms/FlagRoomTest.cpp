@@ -34,6 +34,14 @@ class FlagRoomTest : public RoomSceneFixture {
     return p == nullptr ? "-" : p->Name();
   }
   void ClearFlag() { Data().SaveFlagStatus(Flag, LogicStatus::Clear); }
+  // The room's picture, then 1 or 0 for each node: shown or not.
+  std::string Stage(const Script& room, std::initializer_list<const Node*> nodes) {
+    std::string out = PictureName(room) + " ";
+    for (const Node* node : nodes) {
+      out += Shown(*node) ? "1" : "0";
+    }
+    return out;
+  }
 
   Room& elsewhere = AddPlainRoom("Elsewhere");
 };
@@ -69,9 +77,9 @@ class FlagAfterUseRoomTest : public FlagRoomTest {
   }
   // Picture, use button, the use's after inputs, the flag's after inputs.
   std::string Stage(const FlagAfterUseRoomManager& room) {
-    return PictureName(room) + " " + std::to_string(Shown(*room.useParam.UseButton)) +
-           std::to_string(Shown(room.useParam.AfterInputUI.Get())) +
-           std::to_string(Shown(room.flagParam.AfterInputUI.Get()));
+    return FlagRoomTest::Stage(
+        room, {&room.useParam.UseButton->GetNode(), room.useParam.AfterInputUI.TryGet(),
+               room.flagParam.AfterInputUI.TryGet()});
   }
 };
 
@@ -118,10 +126,9 @@ class GetAfterFlagRoomTest : public FlagRoomTest {
   }
   // Picture, pick-up button, the flag's before and after inputs, the pick-up's after inputs.
   std::string Stage(const GetAfterFlagRoomManager& room) {
-    return PictureName(room) + " " + std::to_string(Shown(*room.getParam.GetButton)) +
-           std::to_string(Shown(room.flagParam.BeforeInputUI.Get())) +
-           std::to_string(Shown(room.flagParam.AfterInputUI.Get())) +
-           std::to_string(Shown(room.getParam.AfterInputUI.Get()));
+    return FlagRoomTest::Stage(
+        room, {&room.getParam.GetButton->GetNode(), room.flagParam.BeforeInputUI.TryGet(),
+               room.flagParam.AfterInputUI.TryGet(), room.getParam.AfterInputUI.TryGet()});
   }
 };
 
