@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/DebugLog.h"
+#include "platform/Picture.h"
+#include "platform/sdl/PictureSource.h"
+#include "platform/sdl/RasterCache.h"
+
+namespace quindle {
+
+// The pictures one renderer draws. A picture file is read once and kept while it is drawn; an
+// SVG is rasterised at each pixel size it is drawn at, and a raster lives while that size is in
+// use. A picture that cannot be drawn (missing, undecodable, or named outside the folder) shows
+// a magenta and black checkerboard and is logged once.
+class PictureCache {
+ public:
+  // Pictures are looked up by name in `folder` (the content's pictures folder).
+  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, DebugLog& log)
+      : renderer_(renderer), folder_(std::move(folder)), log_(log) {}
+
+  // A raster that draws the picture at about this many pixels.
+  Raster Get(PictureHandle picture, int pixelWidth, int pixelHeight);
+
+  // Ends a frame: rasters not drawn in it are freed when their picture was drawn at another
+  // size, everything else after some idle frames.
+  void EndFrame();
+
+ private:
+  struct Key {
+    PictureHandle picture = nullptr;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Source {
+    std::optional<PictureSource> file;
+    bool failed = false;
+    std::uint64_t lastDrawn = 0;
+  };
+
+  Source& SourceOf(PictureHandle picture);
+  SurfacePtr Pixels(Source& source, PictureHandle picture, int width, int height);
+  void Fail(Source& source, PictureHandle picture, const std::string& reason);
+  bool Stale(const Key& key, std::uint64_t lastDrawn) const;
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path folder_;
+  DebugLog& log_;
+  std::uint64_t frame_ = 1;
+  std::unordered_map<PictureHandle, Source> sources_;
+  RasterCache<Key, KeyHash> rasters_;
+};
+
+}  // namespace quindle

@@ -1,0 +1,209 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/DispatchGuard.h"
+#include "platform/FadeGroup.h"
+#include "platform/ImageView.h"
+#include "platform/Node.h"
+#include "platform/Transform.h"
+#include "platform/World.h"
+#include "platform/scene/ContentPaths.h"
+#include "platform/sdl/OverlayPainter.h"
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/Utf8Prefix.h"
+
+namespace quindle {
+
+namespace {
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+Rgba Bytes(const Color& c) {
+  return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+constexpr Rgba kUntinted{255, 255, 255, 255};
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// One white pixel: tinted, stretched and turned, it draws the plain rectangles.
+OwnedRaster WhitePixel(SDL_Renderer* renderer) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) {
+    ThrowSdlError("cannot make a surface");
+  }
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+  return RasterFromSurface(renderer, surface.get());
+}
+
+bool HasArea(const Placement& p) {
+  return p.dst.w > 0 && p.dst.h > 0 && p.MeetsCanvas();
+}
+
+// Where a text block of `block` local units sits across a rectangle `width` wide.
+float BlockCentreX(TextAlignment alignment, float width, float block) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      return (block - width) / 2;
+    case TextAlignment::Right:
+      return (width - block) / 2;
+    case TextAlignment::Center:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const RenderSettings& settings, DebugLog& log)
+    : renderer_(renderer),
+      overlay_(settings.overlay),
+      pictures_(renderer, ContentPaths(settings.contentDir).Pictures(), log),
+      texts_(renderer, settings.fontFile),
+      white_(WhitePixel(renderer)) {
+  if (IsSoftware(renderer)) {
+    baked_.emplace(renderer);
+  }
+}
+
+void SceneRenderer::Draw(const World& world) {
+  SDL_RenderGetScale(renderer_, &pixelScale_.x, &pixelScale_.y);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  DrawNode(world.Root(), 1);
+  DrawOverlay();
+  pictures_.EndFrame();
+  texts_.EndFrame();
+  if (baked_) {
+    baked_->EndFrame();
+  }
+}
+
+void SceneRenderer::DrawNode(const Node& node, float alpha) {
+  if (!node.ActiveInHierarchy()) {
+    return;
+  }
+  if (const FadeGroup* fade = node.Get<FadeGroup>()) {
+    alpha *= fade->Alpha();
+  }
+  if (alpha <= 0) {
+    return;
+  }
+  const Transform& transform = node.GetTransform();
+  if (const ImageView* image = node.Get<ImageView>(); image != nullptr && image->Enabled()) {
+    DrawImage(*image, transform, alpha);
+  }
+  if (const TextLabel* label = node.Get<TextLabel>()) {
+    TextStyle style{label->FontSize(), label->GetColor(), label->Alignment()};
+    DrawText(transform.LocalToCanvas(), transform.Size(),
+             Utf8Prefix(label->Text(), label->VisibleCharacters()), style, alpha);
+  }
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+    DrawNode(node.ChildAt(i), alpha);
+  }
+}
+
+void SceneRenderer::DrawImage(const ImageView& image, const Transform& transform, float alpha) {
+  Color tint = image.GetColor();
+  tint.a *= alpha;
+  PictureHandle picture = image.GetPicture();
+  if (picture == nullptr) {
+    FillRect(transform.LocalToCanvas(), transform.Size(), tint);
+    return;
+  }
+  Placement p = Placement::Of(transform.LocalToCanvas(), {{0, 0}, transform.Size()});
+  if (!HasArea(p) || tint.a <= 0) {
+    return;
+  }
+  int width = static_cast<int>(std::lround(p.dst.w * pixelScale_.x));
+  int height = static_cast<int>(std::lround(p.dst.h * pixelScale_.y));
+  Blit(pictures_.Get(picture, width, height), p, tint);
+}
+
+void SceneRenderer::FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color) {
+  Placement p = Placement::Of(localToCanvas, {{0, 0}, size});
+  if (!HasArea(p) || color.a <= 0) {
+    return;
+  }
+  if (!p.Upright()) {
+    Blit(white_.Get(), p, color);
+    return;
+  }
+  Rgba c = Bytes(color);
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &p.dst);
+}
+
+void SceneRenderer::DrawText(const Affine2& localToCanvas, Vec2 size, std::string_view text,
+                             const TextStyle& style, float alpha) {
+  // Text is set at the pixel size it shows at, so it stays sharp at every scale.
+  float pixelsPerUnit = pixelScale_.x * UnitScale(localToCanvas);
+  if (text.empty() || pixelsPerUnit <= 0 || style.color.a * alpha <= 0) {
+    return;
+  }
+  int pixelSize = static_cast<int>(std::lround(style.fontSize * pixelsPerUnit));
+  int wrapWidth = static_cast<int>(std::floor(size.x * pixelsPerUnit));
+  Raster raster = texts_.Get(text, pixelSize, wrapWidth, style.alignment);
+  if (raster.texture == nullptr) {
+    return;
+  }
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(raster.texture, nullptr, nullptr, &w, &h);
+  Vec2 block{static_cast<float>(w) / pixelsPerUnit, static_cast<float>(h) / pixelsPerUnit};
+  Vec2 centre{BlockCentreX(style.alignment, size.x, block.x), 0};
+  Placement p = Placement::Of(localToCanvas, {centre, block});
+  if (HasArea(p)) {
+    Color tint = style.color;
+    tint.a *= alpha;
+    Blit(raster, p, tint);
+  }
+}
+
+void SceneRenderer::Blit(Raster raster, const Placement& p, const Color& tint) {
+  Rgba t = Bytes(tint);
+  bool plain = t == kUntinted && p.Upright();
+  if (!plain && baked_) {
+    if (auto baked = baked_->Bake(raster.texture, p, t, pixelScale_)) {
+      SDL_SetTextureColorMod(baked->raster.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(baked->raster.texture, 255);
+      SDL_RenderCopyF(renderer_, baked->raster.texture, nullptr, &baked->dst);
+      return;
+    }
+  }
+  SDL_SetTextureBlendMode(raster.texture,
+                          raster.opaque && t.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(raster.texture, t.r, t.g, t.b);
+  SDL_SetTextureAlphaMod(raster.texture, t.a);
+  if (!p.Upright()) {
+    SDL_RenderCopyExF(renderer_, raster.texture, nullptr, &p.dst, p.angleDegrees, nullptr, p.flip);
+    return;
+  }
+  // Upright and at its own size, a texture is copied pixel for pixel, which SDL's software
+  // renderer does many times faster than a stretch.
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(raster.texture, nullptr, nullptr, &w, &h);
+  SDL_FRect dst = p.SnappedTo(w, h, pixelScale_);
+  SDL_RenderCopyF(renderer_, raster.texture, nullptr, &dst);
+}
+
+void SceneRenderer::DrawOverlay() {
+  if (!overlay_) {
+    return;
+  }
+  GuardDispatch(nullptr, "the window's overlay", [this] {
+    OverlayPainter painter(*this);
+    overlay_(painter);
+  });
+}
+
+}  // namespace quindle

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/Color.h"
+#include "platform/DebugLog.h"
+#include "platform/Math.h"
+#include "platform/TextLabel.h"
+#include "platform/sdl/BakedDraws.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/Placement.h"
+#include "platform/sdl/RenderSettings.h"
+#include "platform/sdl/SdlPointers.h"
+#include "platform/sdl/TextCache.h"
+
+namespace quindle {
+
+class ImageView;
+class Node;
+class OverlayPainter;
+class Transform;
+class World;
+
+struct TextStyle {
+  float fontSize = 32;
+  Color color;
+  TextAlignment alignment = TextAlignment::Center;
+};
+
+// Draws a world onto an SDL renderer whose drawing area is the 720 x 1280 canvas (a surface of
+// that size, or a window with that logical size): every node active in hierarchy in tree order,
+// its image view (picture or plain rectangle) and its text label, placed by its transform,
+// tinted by its colour and faded by every fade group above it; then the overlay.
+class SceneRenderer {
+ public:
+  // Throws SdlError when the font cannot be opened or the renderer cannot make textures.
+  SceneRenderer(SDL_Renderer* renderer, const RenderSettings& settings, DebugLog& log);
+
+  // Clears the canvas to black and draws the world and the overlay. Presenting is the caller's.
+  void Draw(const World& world);
+
+  // Drawing steps for shapes placed by a map from local units (origin at the centre of a
+  // rectangle of `size`) to the canvas.
+  void FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color);
+  void DrawText(const Affine2& localToCanvas, Vec2 size, std::string_view text,
+                const TextStyle& style, float alpha);
+
+ private:
+  void DrawNode(const Node& node, float alpha);
+  void DrawImage(const ImageView& image, const Transform& transform, float alpha);
+  void Blit(Raster raster, const Placement& placement, const Color& tint);
+  void DrawOverlay();
+
+  SDL_Renderer* renderer_;
+  std::function<void(OverlayPainter&)> overlay_;
+  PictureCache pictures_;
+  TextCache texts_;
+  OwnedRaster white_;
+  std::optional<BakedDraws> baked_;  // for software renderers only
+  Vec2 pixelScale_{1, 1};            // output pixels per canvas unit
+};
+
+}  // namespace quindle

@@ -1,0 +1,167 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/DebugLog.h"
+#include "platform/scene/ContentPaths.h"
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/SdlPointers.h"
+#include "platform/sdl/SdlSubsystem.h"
+
+namespace quindle {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChunkBytes = 1024;
+constexpr int kChannels = 32;
+
+// Holds the mixer's device open for its lifetime.
+class OpenDevice {
+ public:
+  OpenDevice() {
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+      ThrowSdlError("cannot open a sound device");
+    }
+  }
+  ~OpenDevice() { Mix_CloseAudio(); }
+  OpenDevice(const OpenDevice&) = delete;
+  OpenDevice& operator=(const OpenDevice&) = delete;
+};
+
+}  // namespace
+
+// The open mixer with its loaded sounds and what each channel was last asked to play.
+class SdlAudio::Mixer {
+ public:
+  Mixer(std::filesystem::path soundsDir, DebugLog& log)
+      : folder_(std::move(soundsDir)),
+        log_(log),
+        channelSounds_(static_cast<std::size_t>(kChannels)) {
+    Mix_AllocateChannels(kChannels);
+    Mix_MasterVolume(MIX_MAX_VOLUME);
+  }
+
+  ~Mixer() {
+    // Chunks must not be freed while a channel still plays them.
+    Mix_HaltChannel(-1);
+  }
+
+  void Play(std::string_view name) {
+    Mix_Chunk* chunk = Chunk(name);
+    if (chunk == nullptr) {
+      return;
+    }
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) {
+      log_.Warning("sound '" + std::string(name) + "' not played: " + Mix_GetError());
+      return;
+    }
+    channelSounds_.at(static_cast<std::size_t>(channel)) = std::string(name);
+  }
+
+  void StopAll(std::string_view name) {
+    for (int channel : ChannelsPlaying(name)) {
+      Mix_HaltChannel(channel);
+    }
+  }
+
+  int PlayingCount(std::string_view name) const {
+    return static_cast<int>(ChannelsPlaying(name).size());
+  }
+
+ private:
+  // A channel's name stays after its sound ends; it counts only while the channel plays.
+  std::vector<int> ChannelsPlaying(std::string_view name) const {
+    std::vector<int> channels;
+    for (std::size_t i = 0; i < channelSounds_.size(); ++i) {
+      int channel = static_cast<int>(i);
+      if (channelSounds_[i] == name && Mix_Playing(channel) != 0) {
+        channels.push_back(channel);
+      }
+    }
+    return channels;
+  }
+
+  Mix_Chunk* Chunk(std::string_view name) {
+    if (auto it = chunks_.find(name); it != chunks_.end()) {
+      return it->second.get();
+    }
+    if (failed_.contains(name)) {
+      return nullptr;
+    }
+    std::optional<std::filesystem::path> file =
+        ContentPaths::Inside(folder_, std::string(name) + ".wav");
+    ChunkPtr chunk = file ? Load(*file) : nullptr;
+    if (!chunk) {
+      failed_.emplace(name);
+      log_.Warning("sound '" + std::string(name) + "' cannot be played (" +
+                   (file ? std::string(Mix_GetError()) : "the name leaves the sound folder") +
+                   "); skipping it");
+      return nullptr;
+    }
+    return chunks_.emplace(std::string(name), std::move(chunk)).first->second.get();
+  }
+
+  static ChunkPtr Load(const std::filesystem::path& file) {
+    // The file is closed here rather than by the mixer, which leaves it open when the data is
+    // no sound it knows.
+    RwPtr rw(SDL_RWFromFile(file.c_str(), "rb"));
+    return rw ? ChunkPtr(Mix_LoadWAV_RW(rw.get(), 0)) : nullptr;
+  }
+
+  SdlSubsystem audio_{SDL_INIT_AUDIO};
+  OpenDevice device_;
+  std::filesystem::path folder_;
+  DebugLog& log_;
+  std::map<std::string, ChunkPtr, std::less<>> chunks_;
+  std::set<std::string, std::less<>> failed_;
+  std::vector<std::string> channelSounds_;
+};
+
+SdlAudio::SdlAudio(const std::filesystem::path& contentDir, DebugLog& log) {
+  try {
+    mixer_ = std::make_unique<Mixer>(ContentPaths(contentDir).Sounds(), log);
+  } catch (const SdlError& e) {
+    log.Warning(std::string("no sound: ") + e.what() + "; the game runs silent");
+  }
+}
+
+SdlAudio::~SdlAudio() = default;
+
+void SdlAudio::Play(std::string_view name) {
+  if (mixer_) {
+    mixer_->Play(name);
+  }
+}
+
+void SdlAudio::StopAll(std::string_view name) {
+  if (mixer_) {
+    mixer_->StopAll(name);
+  }
+}
+
+void SdlAudio::SetMuted(bool muted) {
+  muted_ = muted;
+  if (mixer_) {
+    // The master volume also holds for sounds started later.
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+  }
+}
+
+bool SdlAudio::HasDevice() const {
+  return mixer_ != nullptr;
+}
+
+int SdlAudio::PlayingCount(std::string_view name) const {
+  return mixer_ ? mixer_->PlayingCount(name) : 0;
+}
+
+}  // namespace quindle

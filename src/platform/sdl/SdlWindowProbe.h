@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/sdl/WindowProbe.h"
+
+namespace quindle {
+
+// The probe of a real SDL window: input becomes SDL events pushed onto the queue, so it takes
+// the same path as a person's.
+class SdlWindowProbe final : public WindowProbe {
+ public:
+  SdlWindowProbe(SDL_Window* window, SDL_Renderer* renderer)
+      : window_(window), renderer_(renderer) {}
+
+  Vec2 Size() const override;
+  void Resize(int width, int height) override;
+  void Click(Vec2 windowPoint, MouseButton button) override;
+  void Touch(Vec2 windowPoint) override;
+  void Press(WindowKey key) override;
+  void Close() override;
+  PixelImage Pixels() override;
+  void SavePicture(const std::filesystem::path& file) override;
+
+ private:
+  void PushMouse(Vec2 windowPoint, Uint8 button, Uint32 which);
+  void PushFinger(Vec2 windowPoint);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace quindle

@@ -1,0 +1,50 @@
+#include "platform/sdl/VideoSession.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/Window.h"
+
+namespace quindle {
+
+namespace {
+
+constexpr const char* kHint = "; run quindle --headless to play without a window";
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+bool DrawsNowhere(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
+
+}  // namespace
+
+VideoSession::VideoSession() : video_(Start()) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!IsSet("SDL_VIDEODRIVER") && (driver == nullptr || DrawsNowhere(driver))) {
+    throw NoDisplayError(std::string("no display to open a window on (SDL found only its '") +
+                         (driver != nullptr ? driver : "none") + "' video driver)" + kHint);
+  }
+}
+
+SdlSubsystem VideoSession::Start() {
+  if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    throw NoDisplayError(
+        std::string("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)") +
+        kHint);
+  }
+  try {
+    return SdlSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  } catch (const SdlError& e) {
+    throw NoDisplayError(std::string("no display to open a window on (") + e.what() + ")" + kHint);
+  }
+}
+
+}  // namespace quindle

@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "ScopedEnv.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Script.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Window.h"
+#include "platform/sdl/WindowLayout.h"
+
+namespace quindle {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::kRed;
+using testing::kWhite;
+using testing::Near;
+
+class TapCounter : public Script {
+ public:
+  int taps = 0;
+  void OnClicked() { ++taps; }
+};
+
+class BackKeyCounter : public Script {
+ public:
+  int presses = 0;
+
+ protected:
+  void OnEveryFrame() override { presses += GetEngine().BackKeyDown() ? 1 : 0; }
+};
+
+using Step = std::function<void(WindowProbe&)>;
+
+// A window on SDL's dummy video driver, driven one step per frame.
+class WindowTest : public testing::RenderFixture {
+ protected:
+  WindowTest() { env.Set("SDL_VIDEODRIVER", "dummy"); }
+
+  // A tappable red square at the canvas centre, 100 x 100 (canvas pixels 310..410, 590..690).
+  TapCounter& CentreTarget() { return Target("Centre", {0, 0}, {100, 100}); }
+
+  TapCounter& Target(const std::string& name, Vec2 centre, Vec2 size) {
+    ImageView& view = Box(Root(name), "Target", centre, size, kRed);
+    auto& counter = view.GetNode().Add<TapCounter>();
+    view.GetNode().Add<Button>().Bind(counter, "OnClicked", &TapCounter::OnClicked);
+    return counter;
+  }
+
+  // Runs the window, one step after each frame is drawn, and closes it after the last step.
+  int Run(std::vector<Step> steps) {
+    WindowOptions options;
+    options.render = Settings();
+    options.screenshotFolder = content.path();
+    std::size_t next = 0;
+    options.afterFrame = [&](WindowProbe& probe) {
+      if (next < steps.size()) {
+        steps[next++](probe);
+      } else {
+        probe.Close();
+      }
+    };
+    return RunWindow(engine, options);
+  }
+
+  testing::ScopedEnv env;
+};
+
+TEST_F(WindowTest, ClicksAndFingersTapTheCanvasPointUnderThemOnce) {
+  Backdrop(kWhite);
+  TapCounter& centre = CentreTarget();
+  // Hangs off the canvas's left edge: canvas x -200..200.
+  TapCounter& edge = Target("Edge", {-360, 0}, {400, 1280});
+  std::vector<int> seen;
+  auto note = [&](WindowProbe&) { seen.push_back(centre.taps); };
+
+  EXPECT_EQ(Run({
+                [](WindowProbe& p) { p.Resize(450, 800); },
+                [](WindowProbe& p) {
+                  ASSERT_EQ(p.Size().x, 450);
+                  ASSERT_EQ(p.Size().y, 800);
+                  p.Click({225, 400});  // canvas (360, 640)
+                },
+                note,
+                [](WindowProbe& p) {
+                  p.Touch({225, 400});
+                },
+                note,
+                [](WindowProbe& p) {
+                  p.Click({262, 400});  // canvas x 419: beside the target
+                  p.Click({225, 400}, MouseButton::Right);
+                },
+                note,
+                [](WindowProbe& p) { p.Resize(800, 800); },  // the canvas: window x 175..625
+                [](WindowProbe& p) {
+                  p.Click({400, 400});
+                  p.Click({100, 400});  // on the letterbox, canvas x -120
+                },
+                note,
+                [](WindowProbe& p) {
+                  p.Click({200, 400});
+                },  // canvas x 40
+                note,
+            }),
+            0);
+  EXPECT_THAT(seen, ::testing::ElementsAre(1, 2, 2, 3, 3))
+      << "a touch taps once though the system also sends it as a mouse press";
+  EXPECT_EQ(edge.taps, 1) << "a click on the letterbox reaches nothing";
+}
+
+TEST_F(WindowTest, CanvasIsScaledToFitAndLetterboxed) {
+  Backdrop(kWhite);
+  CentreTarget();
+  PixelImage tall;
+  PixelImage square;
+  Run({[](WindowProbe& p) { p.Resize(450, 800); }, [&](WindowProbe& p) { tall = p.Pixels(); },
+       [](WindowProbe& p) { p.Resize(800, 800); }, [&](WindowProbe& p) { square = p.Pixels(); }});
+
+  ASSERT_EQ(tall.width, 450);
+  ASSERT_EQ(tall.height, 800);
+  EXPECT_TRUE(Near(tall.At(225, 400), testing::kRedPixel));
+  EXPECT_TRUE(Near(tall.At(225 + 36, 400), testing::kWhitePixel)) << "the target is 62 wide";
+
+  ASSERT_EQ(square.width, 800);
+  EXPECT_TRUE(Near(square.At(400, 400), testing::kRedPixel));
+  EXPECT_TRUE(Near(square.At(180, 400), testing::kWhitePixel));
+  EXPECT_TRUE(Near(square.At(170, 400), testing::kBlackPixel)) << "letterbox";
+  EXPECT_TRUE(Near(square.At(630, 400), testing::kBlackPixel)) << "letterbox";
+}
+
+TEST_F(WindowTest, EscapeAndTheMouseBackButtonAreTheBackKeyAndF12TakesAScreenshot) {
+  Backdrop(kRed);
+  auto& back = Root("Watcher").Add<BackKeyCounter>();
+  Run({[](WindowProbe& p) { p.Press(WindowKey::Escape); },
+       [](WindowProbe& p) {
+         p.Click({10, 10}, MouseButton::Back);
+       },
+       [](WindowProbe& p) { p.Press(WindowKey::F12); }, [](WindowProbe&) {}});
+  EXPECT_EQ(back.presses, 2);
+
+  std::vector<std::filesystem::path> shots;
+  for (const auto& entry : std::filesystem::directory_iterator(content.path())) {
+    if (entry.path().extension() == ".png") {
+      shots.push_back(entry.path());
+    }
+  }
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_THAT(shots[0].filename().string(), ::testing::StartsWith("quindle-"));
+  EXPECT_TRUE(engine.Log().Contains("screenshot written to " + shots[0].string()));
+  // It holds the whole canvas: drawn as a picture, it is the red backdrop.
+  std::filesystem::create_directories(content.path() / "pictures");
+  std::filesystem::rename(shots[0], content.path() / "pictures" / "shot.png");
+  world().ClearScene();
+  Box(Root("Shot"), "View", {0, 0}, {720, 1280}, kWhite)
+      .SetPicture(engine.Pictures().Intern("shot.png"));
+  EXPECT_TRUE(Near(Draw().At(700, 1270), testing::kRedPixel));
+}
+
+class Quitter : public Script {
+ protected:
+  void OnEveryFrame() override {
+    if (GetEngine().Time().frame == 3) {
+      GetEngine().RequestQuit();
+    }
+  }
+};
+
+TEST_F(WindowTest, TheLoopEndsWhenTheGameQuitsOrTheWindowCloses) {
+  Root("Quitter").Add<Quitter>();
+  std::vector<Step> many(100, [](WindowProbe&) {});
+  EXPECT_EQ(Run(many), 0);
+  EXPECT_EQ(engine.Time().frame, 3u);
+
+  world().ClearScene();
+  std::uint64_t before = engine.Time().frame;
+  EXPECT_EQ(Run({[](WindowProbe& p) { p.Close(); }, [](WindowProbe&) {}}), 0);
+  EXPECT_EQ(engine.Time().frame - before, 1u) << "no frame runs once the window is closed";
+}
+
+TEST_F(WindowTest, RealTimeFramesAreClampedSoAStallDoesNotLeapAhead) {
+  using namespace std::chrono_literals;
+  FramePacer::Clock::time_point now{};
+  FramePacer pacer([&] { return now; });
+  now += 16'667us;
+  EXPECT_EQ(pacer.NextDelta(), 16'667);
+  now += 5s;
+  EXPECT_EQ(pacer.NextDelta(), FramePacer::kMaxDeltaMicros);
+  now += 20ms;
+  EXPECT_EQ(pacer.NextDelta(), 20'000);
+}
+
+TEST_F(WindowTest, FirstWindowSizeFitsTheScreenInPortrait) {
+  struct Case {
+    int usableWidth;
+    int usableHeight;
+    WindowSize expected;
+  };
+  for (const Case& c : std::vector<Case>{{1920, 1080, {450, 800}},
+                                         {1366, 700, {354, 630}},
+                                         {400, 2000, {360, 640}},
+                                         {0, 0, {450, 800}}}) {
+    EXPECT_EQ(InitialWindowSize(c.usableWidth, c.usableHeight), c.expected)
+        << c.usableWidth << "x" << c.usableHeight;
+  }
+}
+
+TEST_F(WindowTest, WithoutADisplayItSaysSoAndNamesHeadless) {
+  struct Case {
+    const char* name;
+    std::function<void(testing::ScopedEnv&)> setUp;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"no display variables",
+            [](testing::ScopedEnv& e) {
+              e.Unset("SDL_VIDEODRIVER").Unset("DISPLAY").Unset("WAYLAND_DISPLAY");
+            }},
+           {"an X driver with no X server",
+            [](testing::ScopedEnv& e) {
+              e.Set("SDL_VIDEODRIVER", "x11").Set("DISPLAY", ":9999").Unset("WAYLAND_DISPLAY");
+            }},
+       }) {
+    testing::ScopedEnv scoped;
+    c.setUp(scoped);
+    try {
+      Run({});
+      ADD_FAILURE() << c.name << ": a window opened";
+    } catch (const NoDisplayError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("--headless")) << c.name;
+      EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("\n"))) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quindle
