@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Button.h"
 #include "platform/ImageView.h"
 #include "platform/Node.h"
+#include "platform/TypeName.h"
 
 namespace quindle::testing {
 
@@ -24,6 +26,15 @@ T& AddScriptButton(Node& parent, const std::string& name, const std::string& met
 template <class T>
 T& AddScriptButton(Node& parent, const std::string& name) {
   return AddScriptButton<T>(parent, name, "OnClicked", &T::OnClicked);
+}
+
+// What the button on `node` calls, in order, as "Script.Method" by the scripts' own types.
+inline std::vector<std::string> ButtonCalls(const Node& node) {
+  std::vector<std::string> calls;
+  for (const Button::Binding& b : node.Get<Button>()->Bindings()) {
+    calls.push_back(ReadableTypeName(typeid(b.target.Get())) + "." + b.method);
+  }
+  return calls;
 }
 
 }  // namespace quindle::testing

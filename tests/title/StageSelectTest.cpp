@@ -1,70 +1,81 @@
 #include <gtest/gtest.h>
 
-#include "navigation/ScreenFader.h"
-#include "platform/Button.h"
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "platform/FadeGroup.h"
+#include "platform/Transform.h"
+#include "platform/scene/YamlScene.h"
 #include "support/EngineFixture.h"
-#include "support/ScriptButton.h"
-#include "title/StageSelectButton.h"
-#include "title/StageSelectManager.h"
+#include "support/TempFolder.h"
 
 namespace quindle {
 namespace {
 
-using testing::CodeScenePlan;
+// A stage-select screen under a fader that covers it at first, with a button for scene 1.
+constexpr const char* kSelectScene = R"(
+nodes:
+  - name: Fader
+    components:
+      - {type: FadeGroup, alpha: 1}
+      - {type: ScreenFader, canvasGroup: .}
+  - name: StageSelect
+    components:
+      - type: StageSelectManager
+    children:
+      - name: StageButton
+        rect: [0, 200, 300, 120]
+        components:
+          - type: ImageView
+          - {type: StageSelectButton, sceneIndex: 1}
+          - type: Button
+            onClick: [{script: StageSelectButton, method: OnClicked}]
+)";
 
-// Scene 0 is a stage-select screen with a covering fader and a button for scene 1; scene 1 is
-// a stage.
+constexpr const char* kStageScene = R"(
+nodes:
+  - name: Stage
+)";
+
 class StageSelectTest : public testing::EngineFixture {
  protected:
   StageSelectTest() {
-    engine.Scenes().Add({"select", [this] {
-                           return std::make_unique<CodeScenePlan>([this](auto& roots) {
-                             roots.push_back(Fader());
-                             roots.push_back(SelectScreen());
-                           });
-                         }});
-    engine.Scenes().Add({"stage", [] {
-                           return std::make_unique<CodeScenePlan>([](auto& roots) {
-                             roots.push_back(std::make_unique<Node>("Stage"));
-                           });
-                         }});
+    AddScene("select", kSelectScene);
+    AddScene("stage", kStageScene);
   }
 
-  // Kept across scene loads, as the game's fader is.
-  std::unique_ptr<Node> Fader() {
-    auto fader = std::make_unique<Node>("Fader");
-    cover = &fader->Add<FadeGroup>();  // authored covering the screen
-    fader->Add<ScreenFader>().canvasGroup = cover;
-    return fader;
+  void AddScene(const std::string& name, const char* text) {
+    const std::filesystem::path file = content.Scenes() / (name + ".yaml");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+    engine.Scenes().Add(YamlScene(name, file, content, engine.Pictures()));
   }
 
-  std::unique_ptr<Node> SelectScreen() {
-    auto screen = std::make_unique<Node>("StageSelect");
-    screen->Add<StageSelectManager>();
-    testing::AddScriptButton<StageSelectButton>(*screen, "StageButton").sceneIndex = 1;
-    return screen;
-  }
+  float CoverAlpha() { return world().FindPath("Fader")->Get<FadeGroup>()->Alpha(); }
 
-  Ref<FadeGroup> cover;
+  testing::TempFolder folder;
+  ContentPaths content{folder.path()};
 };
 
 TEST_F(StageSelectTest, TheScreenFadesInAndAButtonLoadsItsSceneWithoutWaitingForTheFadeOut) {
   engine.LoadScene(0);
   Frame();
   Advance(1);
-  ASSERT_EQ(cover->Alpha(), 0) << "the screen fades in when it starts";
+  ASSERT_EQ(CoverAlpha(), 0) << "the screen fades in when it starts";
 
-  world().FindPath("StageSelect/StageButton")->Get<Button>()->Click();
+  engine.QueueTap(world().FindPath("StageSelect/StageButton")->GetTransform().CanvasCentre());
   Frame();
   EXPECT_EQ(engine.CurrentSceneIndex(), 1);
   EXPECT_NE(world().FindPath("Stage"), nullptr);
   EXPECT_EQ(world().FindPath("StageSelect"), nullptr);
-  EXPECT_GT(cover->Alpha(), 0);
-  EXPECT_LT(cover->Alpha(), 1) << "the fade-out is still under way";
+  EXPECT_EQ(engine.Animations().Running(), 1u) << "the fade-out has only begun";
+  Frame();
+  EXPECT_GT(CoverAlpha(), 0);
+  EXPECT_LT(CoverAlpha(), 1);
 
   Advance(1);
-  EXPECT_EQ(cover->Alpha(), 1);
+  EXPECT_EQ(CoverAlpha(), 1);
 }
 
 }  // namespace
