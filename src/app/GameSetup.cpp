@@ -13,29 +13,40 @@
 #include "platform/save/SaveFolder.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/YamlScene.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/Window.h"
 
 namespace quindle {
 
-GameSetup::GameSetup(const Options& options, LoadTiming timing)
-    : contentDir_(options.ContentDir()), engine_(std::make_unique<Engine>(timing)) {
+GameSetup::GameSetup(const Options& options, Presentation presentation)
+    : presentation_(presentation),
+      contentDir_(options.ContentDir()),
+      engine_(std::make_unique<Engine>(presentation == Presentation::Window
+                                           ? LoadTiming::WhenReady
+                                           : LoadTiming::Deterministic)) {
   engine_->Log().SetEcho(&std::cerr);
-  ProvideFacilities(options, timing);
+  ProvideFacilities(options);
   ListScenes();
 }
 
-GameSetup::~GameSetup() = default;
+GameSetup::~GameSetup() = default;  // here, where OffscreenRenderer is complete
 
-void GameSetup::ProvideFacilities(const Options& options, LoadTiming timing) {
+void GameSetup::ProvideFacilities(const Options& options) {
   std::filesystem::path saveDir =
       options.saveDir ? std::filesystem::path(*options.saveDir) : DefaultSaveDirectory();
   engine_->Services().Provide(std::make_shared<SaveFolder>(saveDir));
-  recordingAudio_ = std::make_shared<RecordingAudio>();
-  engine_->Services().Provide<Audio>(recordingAudio_);
+  if (presentation_ == Presentation::Window) {
+    engine_->Services().Provide<Audio>(std::make_shared<SdlAudio>(contentDir_, engine_->Log()));
+  } else {
+    recordingAudio_ = std::make_shared<RecordingAudio>();
+    engine_->Services().Provide<Audio>(recordingAudio_);
+  }
   DesktopDevice::Options deviceOptions;
   deviceOptions.language = options.language;
   deviceOptions.network = options.network;
   // Only the window hands links to the system's opener; headless runs list them.
-  deviceOptions.openLinks = timing == LoadTiming::WhenReady;
+  deviceOptions.openLinks = presentation_ == Presentation::Window;
   device_ = std::make_shared<DesktopDevice>(*engine_, deviceOptions);
   engine_->Services().Provide<Device>(device_);
   AdService::Install(*engine_, ParseAdMode(options.ads));
@@ -64,7 +75,23 @@ DriverHooks GameSetup::MakeDriverHooks() {
     auto name = AdService::ShowingAdName(*engine);
     return name ? std::optional<std::string>(std::string(*name)) : std::nullopt;
   };
+  hooks.screenshot = [this](const std::string& file) { TakeScreenshot(file); };
   return hooks;
+}
+
+void GameSetup::TakeScreenshot(const std::string& file) {
+  if (screenshots_ == nullptr) {
+    screenshots_ = std::make_unique<OffscreenRenderer>(
+        RenderSettings{contentDir_, kDefaultFontFile, {}}, engine_->Log());
+  }
+  screenshots_->Draw(engine_->GetWorld());
+  screenshots_->SavePng(file);
+}
+
+int GameSetup::RunInWindow() {
+  WindowOptions window;
+  window.render.contentDir = contentDir_;
+  return RunWindow(*engine_, window);
 }
 
 }  // namespace quindle

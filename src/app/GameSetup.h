@@ -10,31 +10,40 @@
 namespace quindle {
 
 class DesktopDevice;
+class OffscreenRenderer;
 class RecordingAudio;
+
+// How a run is shown: in a window on the real clock, or headless under the driver.
+enum class Presentation { Window, Headless };
 
 // Everything the game runs on, put together for one run: the engine with its facilities and the
 // scene list. The window and the headless driver start the same way.
 class GameSetup {
  public:
-  GameSetup(const Options& options, LoadTiming timing);
+  GameSetup(const Options& options, Presentation presentation);
   ~GameSetup();
 
   Engine& GetEngine() { return *engine_; }
   const std::filesystem::path& ContentDir() const { return contentDir_; }
   // Hooks for the headless driver.
   DriverHooks MakeDriverHooks();
+  // Opens the window and plays until it is closed or the game quits.
+  int RunInWindow();
 
   // Places the loader scene; it loads the main scene by itself.
   void Start();
 
  private:
-  void ProvideFacilities(const Options& options, LoadTiming timing);
+  void ProvideFacilities(const Options& options);
+  void TakeScreenshot(const std::string& file);
   void ListScenes();
 
+  Presentation presentation_;
   std::filesystem::path contentDir_;
   std::unique_ptr<Engine> engine_;
   std::shared_ptr<RecordingAudio> recordingAudio_;
   std::shared_ptr<DesktopDevice> device_;
+  std::unique_ptr<OffscreenRenderer> screenshots_;  // made on the first screenshot
 };
 
 }  // namespace quindle

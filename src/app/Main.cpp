@@ -8,12 +8,13 @@
 #include "app/Options.h"
 #include "platform/BuildInfo.h"
 #include "platform/scene/SceneCheck.h"
+#include "platform/sdl/Window.h"
 
 namespace quindle {
 namespace {
 
 int RunHeadless(const Options& options) {
-  GameSetup setup(options, LoadTiming::Deterministic);
+  GameSetup setup(options, Presentation::Headless);
   setup.Start();
   HeadlessDriver driver(setup.GetEngine(), setup.MakeDriverHooks());
   driver.Start();
@@ -26,6 +27,17 @@ int RunHeadless(const Options& options) {
     return driver.Run(script, std::cout);
   }
   return driver.Run(std::cin, std::cout);
+}
+
+int RunWindowed(const Options& options) {
+  GameSetup setup(options, Presentation::Window);
+  setup.Start();
+  try {
+    return setup.RunInWindow();
+  } catch (const NoDisplayError& e) {
+    std::cerr << "quindle: " << e.what() << '\n';
+    return 1;
+  }
 }
 
 int Run(const Options& options) {
@@ -41,9 +53,7 @@ int Run(const Options& options) {
     case RunMode::Check:
       return RunSceneCheck(options.scenesToCheck, options.ContentDir(), std::cout);
     case RunMode::Window:
-      std::cerr << "quindle: the window is not built yet; running the headless game instead "
-                   "(commands on standard input, see --help)\n";
-      return RunHeadless(options);
+      return RunWindowed(options);
   }
   return 2;
 }
