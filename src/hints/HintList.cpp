@@ -1,6 +1,5 @@
 #include "hints/HintList.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -9,22 +8,6 @@
 namespace quindle {
 
 namespace {
-
-// The flask's filling stages, each made from the one before by the next ingredient; the potion
-// ends the chain.
-constexpr std::array kFlaskStages{ItemTypes::Item030, ItemTypes::Item031, ItemTypes::Item032,
-                                  ItemTypes::Item033};
-
-bool ReachedFlaskStage(const DataManager& data, ItemTypes stage) {
-  const auto from = std::ranges::find(kFlaskStages, stage);
-  if (from == kFlaskStages.end()) {
-    throw std::invalid_argument("not a filling stage of the flask");
-  }
-  // The potion is never used up, so having got it is reaching it.
-  const bool carriesLaterStage =
-      std::any_of(from, kFlaskStages.end() - 1, [&](ItemTypes s) { return data.BelongItem(s); });
-  return carriesLaterStage || data.GotItem(kFlaskStages.back());
-}
 
 // The walkthrough, step by step, with the test that tells each step is done. Steps 17-19 and
 // 41-43 share their hint; their answers name the ingredient that is due. The texts are shown
@@ -272,13 +255,13 @@ constexpr std::array kRows = std::to_array<HintRow>({
      "",
      ""},
     // 41
-    {HintTest::Flask(ItemTypes::Item031),
+    {HintTest::Got(ItemTypes::Item031),
      "フラスコに書斎の机の上の本に書いてある順番にアイテムを入れよう",
      "Put items in the flask, in the order written on the book on the desk in the den.",
      "オリの中にある青いアメを入れよう",
      "Put the blue candy in the flask.(Candies is in the cage.)"},
     // 42
-    {HintTest::Flask(ItemTypes::Item032),
+    {HintTest::Got(ItemTypes::Item032),
      "フラスコに書斎の机の上の本に書いてある順番にアイテムを入れよう",
      "Put items in the flask, in the order written on the book on the desk in the den.",
      "オリの中にある赤いアメを入れよう",
@@ -323,8 +306,6 @@ bool HintTest::Holds(const DataManager& data) const {
       return data.UsedItem(item);
     case Kind::ClearFlag:
       return data.IsClearFlag(flag);
-    case Kind::FlaskStage:
-      return ReachedFlaskStage(data, item);
   }
   throw std::invalid_argument("unknown kind of hint test");
 }

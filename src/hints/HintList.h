@@ -17,10 +17,6 @@ struct HintTest {
     GotItem,    // the item has been picked up, whether still carried or used up since
     UsedItem,   // the item has been used up
     ClearFlag,  // the puzzle flag is solved
-    // The flask carried has reached this filling stage or a later one. A wrong candy sends
-    // the flask back to empty but leaves the later stages it had reached marked as used, so
-    // "got" cannot tell whether a stage was reached in the current attempt.
-    FlaskStage,
   };
 
   Kind kind;
@@ -32,7 +28,6 @@ struct HintTest {
   static constexpr HintTest Clear(LogicFlags flag) {
     return {Kind::ClearFlag, ItemTypes::None, flag};
   }
-  static constexpr HintTest Flask(ItemTypes stage) { return {Kind::FlaskStage, stage}; }
 
   bool Holds(const DataManager& data) const;
 };

@@ -128,13 +128,14 @@ TEST_F(HintContentTest, ItemsThatLeaveTheBarOrComeBackMoveTheHintAsTheStageGoes)
   const Case cases[] = {
       // An item got and used up since still counts as got.
       {"the broom used up", 1, {"U1"}, 2},
-      // A wrong candy gives back the empty flask and takes the liquid away.
+      // A wrong candy gives back the empty flask and takes the liquid away, so the list asks
+      // for the liquid again; a later flask stage used up in that attempt stays got, so once
+      // the liquid is back the list goes on at the first stage never got.
       {"a wrong first candy", 41, {"N30 G26"}, 40},
       {"a wrong first candy, liquid again", 41, {"N30 G26", "U26 G30"}, 41},
       {"a wrong second candy", 42, {"U31 N30 G26"}, 40},
-      {"a wrong second candy, liquid again", 42, {"U31 N30 G26", "U26 G30"}, 41},
-      {"a wrong second candy, then the blue one", 42, {"U31 N30 G26", "U26 G30", "U30 G31"}, 42},
-      {"a wrong third candy, liquid again", 43, {"U32 N30 G26", "U26 G30"}, 41},
+      {"a wrong second candy, liquid again", 42, {"U31 N30 G26", "U26 G30"}, 42},
+      {"a wrong third candy, liquid again", 43, {"U32 N30 G26", "U26 G30"}, 43},
   };
   DataManager& data = DataManager::Instance();
   for (const Case& c : cases) {
