@@ -1,27 +1,20 @@
 #include "navigation/GameSceneFixture.h"
 
 #include <atomic>
+#include <fstream>
 #include <random>
 
-#include "navigation/ArrowButton.h"
-#include "navigation/HomeButton.h"
-#include "navigation/ItemDialogCloseButton.h"
 #include "platform/Button.h"
-#include "platform/ImageView.h"
-#include "platform/TextLabel.h"
 #include "platform/ads/AdService.h"
+#include "platform/scene/TypeRegistrar.h"
+#include "platform/scene/YamlScene.h"
 #include "state/DataManager.h"
-#include "title/ContinueButton.h"
-#include "title/LocalizeText.h"
-#include "title/OptionsButton.h"
-#include "title/OptionsCloseButton.h"
-#include "title/OtherAppButton.h"
-#include "title/PolicyButton.h"
-#include "title/ResetNoButton.h"
-#include "title/ResetYesButton.h"
-#include "title/StartButton.h"
 
 namespace quindle::testing {
+
+void TestOtherAppButton::Reflect(SceneType<TestOtherAppButton>&) {}
+
+QUINDLE_SCRIPT(TestOtherAppButton, OtherAppButton);
 
 namespace {
 
@@ -41,175 +34,212 @@ class RoomProbe : public Script {
   std::vector<std::string>& journal_;
 };
 
-std::filesystem::path FreshSaveDir() {
+std::filesystem::path FreshFolder() {
   static std::atomic<int> counter{0};
   return std::filesystem::temp_directory_path() /
          ("quindle-game-" + std::to_string(std::random_device{}()) + "-" +
           std::to_string(counter++));
 }
 
-// Builds the scene; every reference is set before the scene is placed.
-class GameSceneBuilder {
- public:
-  GameSceneBuilder(Engine& engine, std::vector<std::string>& journal)
-      : engine_(engine), journal_(journal) {}
+void WriteFile(const std::filesystem::path& file, std::string_view text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
 
-  std::unique_ptr<Node> Build() {
-    auto canvas = std::make_unique<Node>("Canvas");
-    Node& managers = canvas->AddChild("Managers");
-    managers.AddChild("DataManager").Add<DataManager>();
-    rooms_ = &managers.AddChild("RoomManager").Add<RoomManager>();
-    screens_ = &managers.AddChild("ScreenManager").Add<ScreenManager>();
-    items_ = &managers.AddChild("ItemManager").Add<ItemManager>();
-    game_ = &managers.AddChild("GameManager").Add<GameManager>();
-    BuildTitle(*canvas);
-    BuildGame(*canvas);
-    return canvas;
+// One button node: a picture that catches taps, the script, and a button calling its OnClicked.
+std::string ButtonNode(const std::string& name, const std::string& script,
+                       const std::string& fields = "", const std::string& children = "") {
+  std::string node = "{name: " + name + ", components: [{type: ImageView}, {type: " + script +
+                     (fields.empty() ? "" : ", " + fields) +
+                     "}, {type: Button, onClick: [{script: " + script + ", method: OnClicked}]}]";
+  if (!children.empty()) {
+    node += ", children: [" + children + "]";
+  }
+  return node + "}";
+}
+
+std::string ItemSlots() {
+  std::string slots;
+  for (int i = 0; i < ItemManager::MAX_ITEM_NUM; ++i) {
+    slots += "\n" + std::string(18, ' ') + "- " +
+             ButtonNode("ItemSlot" + std::to_string(i), "ItemButton",
+                        "itemImage: ItemImage, normalSprite: slot.svg, selectedSprite: "
+                        "slot_selected.svg, clickSound: item",
+                        "{name: ItemImage, components: [{type: ImageView}]}");
+  }
+  return slots;
+}
+
+std::string ListOf(const std::string& prefix, int count, const std::string& suffix, int from) {
+  std::string list;
+  for (int i = 0; i < count; ++i) {
+    list += (i == 0 ? "" : ", ") + prefix + std::to_string(from + i) + suffix;
+  }
+  return "[" + list + "]";
+}
+
+std::string SceneText() {
+  const std::string ui = "/Canvas/GameScreen/UI/";
+  return R"(nodes:
+  - name: Canvas
+    children:
+      - name: Managers
+        children:
+          - {name: DataManager, components: [{type: DataManager}]}
+          - name: RoomManager
+            components:
+              - type: RoomManager
+                leftArrowButton: )" +
+         ui + R"(ArrowLeft
+                downArrowButton: )" +
+         ui + R"(ArrowDown
+                rightArrowButton: )" +
+         ui + R"(ArrowRight
+                hintButton: )" +
+         ui + R"(HintButton
+                initRoom: /Canvas/GameScreen/Room01
+          - name: ScreenManager
+            components:
+              - {type: ScreenManager, titleScreen: /Canvas/TitleScreen, gameScreen: /Canvas/GameScreen}
+          - name: ItemManager
+            components:
+              - type: ItemManager
+                itemButtons: )" +
+         ListOf(ui + "ItemBar/ItemSlot", 6, "", 0) + R"(
+                itemImages: )" +
+         ListOf("item", 10, ".svg", 1) + R"(
+          - name: GameManager
+            components:
+              - type: GameManager
+                gameScreen: /Canvas/GameScreen
+                uiScreen: /Canvas/GameScreen/UI
+                itemDialog: /Canvas/GameScreen/ItemDialog
+                hintDialog: /Canvas/GameScreen/HintDialog
+                clearDialog: /Canvas/GameScreen/ClearDialog
+                reviewDialog: /Canvas/GameScreen/ReviewDialog
+      - name: TitleScreen
+        components: [{type: TitleManager, resetDialog: ResetDialog, optionDialog: OptionDialog}]
+        children:
+          - name: TitleLabel
+            components: [{type: TextLabel, text: Escape}, {type: LocalizeText, japaneseMessage: 脱出}]
+          - )" +
+         ButtonNode("StartButton", "StartButton", "titleManager: ..") + R"(
+          - )" +
+         ButtonNode("ContinueButton", "ContinueButton") + R"(
+          - )" +
+         ButtonNode("OptionsButton", "OptionsButton", "titleManager: ..") + R"(
+          - name: ResetDialog
+            children:
+              - )" +
+         ButtonNode("ResetYesButton", "ResetYesButton") + R"(
+              - )" +
+         ButtonNode("ResetNoButton", "ResetNoButton", "titleManager: ../..") + R"(
+          - name: OptionDialog
+            children:
+              - )" +
+         ButtonNode("SoundButton", "SoundButton",
+                    "enableSprite: sound_on.svg, disableSprite: sound_off.svg") +
+         R"(
+              - )" +
+         ButtonNode("PolicyButton", "PolicyButton",
+                    "jaURL: 'https://ja.example/policy', enURL: 'https://en.example/policy'") +
+         R"(
+              - )" +
+         ButtonNode("OtherAppButton", "TestOtherAppButton",
+                    "androidURL: 'market://android.example', iosURL: 'https://ios.example'") +
+         R"(
+              - )" +
+         ButtonNode("OptionsCloseButton", "OptionsCloseButton", "titleManager: ../..") + R"(
+      - name: GameScreen
+        children:
+          - {name: Room01, active: false, components: [{type: Room, rightRoom: ../Room02}]}
+          - name: Room02
+            active: false
+            components: [{type: Room, leftRoom: ../Room01, rightRoom: ../Room03, downRoom: ../Room02_01}]
+          - {name: Room03, active: false, components: [{type: Room, leftRoom: ../Room02}]}
+          - {name: Room02_01, active: false, components: [{type: Room, downRoom: ../Room02}]}
+          - name: UI
+            children:
+              - )" +
+         ButtonNode("ArrowLeft", "ArrowButton", "arrowDirection: Left") + R"(
+              - )" +
+         ButtonNode("ArrowRight", "ArrowButton", "arrowDirection: Right") + R"(
+              - )" +
+         ButtonNode("ArrowDown", "ArrowButton", "arrowDirection: Down") + R"(
+              - )" +
+         ButtonNode("HintButton", "HintButton", "hintImage: HintImage",
+                    "{name: HintImage, components: [{type: ImageView}]}") +
+         R"(
+              - )" +
+         ButtonNode("HomeButton", "HomeButton") + R"(
+              - name: ItemBar
+                children:)" +
+         ItemSlots() + R"(
+          - name: ItemDialog
+            components: [{type: ItemDialog, itemImage: ItemImage}]
+            children:
+              - {name: ItemImage, components: [{type: ImageView}]}
+              - )" +
+         ButtonNode("ItemDialogCloseButton", "ItemDialogCloseButton") + R"(
+          - {name: HintDialog}
+          - {name: ClearDialog}
+          - {name: ReviewDialog}
+)";
+}
+
+// The scene read from its text, with a probe added to every room.
+class ProbedScene : public ScenePlan {
+ public:
+  ProbedScene(std::unique_ptr<ScenePlan> plan, std::vector<std::string>& journal)
+      : plan_(std::move(plan)), journal_(journal) {}
+
+  std::vector<std::unique_ptr<Node>> Build(Engine& engine) override {
+    auto roots = plan_->Build(engine);
+    for (auto& root : roots) {
+      World::Visit(*root, [this](Node& node) {
+        if (node.Get<Room>() != nullptr) {
+          node.Add<RoomProbe>(journal_);
+        }
+        return true;
+      });
+    }
+    return roots;
   }
 
  private:
-  static Node& ButtonNode(Node& parent, const std::string& name) {
-    Node& node = parent.AddChild(name);
-    node.Add<ImageView>();
-    node.Add<Button>();
-    return node;
-  }
-
-  // `Declaring` is the class that declares OnClicked.
-  template <class T, class Declaring = T>
-  static T& ScriptButton(Node& parent, const std::string& name) {
-    Node& node = ButtonNode(parent, name);
-    T& script = node.Add<T>();
-    node.Get<Button>()->Bind<Declaring>(script, "OnClicked", &Declaring::OnClicked);
-    return script;
-  }
-
-  void BuildTitle(Node& canvas) {
-    Node& title = canvas.AddChild("TitleScreen");
-    TitleManager& manager = title.Add<TitleManager>();
-    screens_->titleScreen = &title;
-    Node& label = title.AddChild("TitleLabel");
-    label.Add<TextLabel>().SetText("Escape");
-    label.Add<LocalizeText>().japaneseMessage = "脱出";
-
-    ScriptButton<StartButton>(title, "StartButton").titleManager = &manager;
-    ScriptButton<ContinueButton>(title, "ContinueButton");
-    ScriptButton<OptionsButton>(title, "OptionsButton").titleManager = &manager;
-
-    Node& reset = title.AddChild("ResetDialog");
-    manager.resetDialog = &reset;
-    ScriptButton<ResetYesButton>(reset, "ResetYesButton");
-    ScriptButton<ResetNoButton>(reset, "ResetNoButton").titleManager = &manager;
-
-    Node& options = title.AddChild("OptionDialog");
-    manager.optionDialog = &options;
-    SoundButton& sound = ScriptButton<SoundButton>(options, "SoundButton");
-    sound.enableSprite = engine_.Pictures().Intern("sound_on.svg");
-    sound.disableSprite = engine_.Pictures().Intern("sound_off.svg");
-    ScriptButton<PolicyButton, LinkButton>(options, "PolicyButton");
-    ScriptButton<TestOtherAppButton, LinkButton>(options, "OtherAppButton");
-    ScriptButton<OptionsCloseButton>(options, "OptionsCloseButton").titleManager = &manager;
-  }
-
-  void BuildGame(Node& canvas) {
-    Node& screen = canvas.AddChild("GameScreen");
-    screens_->gameScreen = &screen;
-    game_->gameScreen = &screen;
-    BuildRooms(screen);
-    BuildUI(screen);
-    BuildDialogs(screen);
-  }
-
-  Room& RoomNode(Node& screen, const std::string& name) {
-    Node& node = screen.AddChild(name);
-    node.SetActive(false);
-    node.Add<RoomProbe>(journal_);
-    return node.Add<Room>();
-  }
-
-  void BuildRooms(Node& screen) {
-    Room& r1 = RoomNode(screen, "Room01");
-    Room& r2 = RoomNode(screen, "Room02");
-    Room& r3 = RoomNode(screen, "Room03");
-    Room& r21 = RoomNode(screen, "Room02_01");
-    r1.rightRoom = &r2;
-    r2.leftRoom = &r1;
-    r2.rightRoom = &r3;
-    r2.downRoom = &r21;
-    r3.leftRoom = &r2;
-    r21.downRoom = &r2;
-    rooms_->initRoom = &r1;
-  }
-
-  ArrowButton& Arrow(Node& ui, const std::string& name, ArrowButton::Directions direction) {
-    ArrowButton& arrow = ScriptButton<ArrowButton>(ui, name);
-    arrow.arrowDirection = direction;
-    return arrow;
-  }
-
-  void BuildUI(Node& screen) {
-    Node& ui = screen.AddChild("UI");
-    game_->uiScreen = &ui;
-    rooms_->leftArrowButton = &Arrow(ui, "ArrowLeft", ArrowButton::Directions::Left);
-    rooms_->rightArrowButton = &Arrow(ui, "ArrowRight", ArrowButton::Directions::Right);
-    rooms_->downArrowButton = &Arrow(ui, "ArrowDown", ArrowButton::Directions::Down);
-    HintButton& hint = ScriptButton<HintButton>(ui, "HintButton");
-    Node& hintImage = hint.GetNode().AddChild("HintImage");
-    hint.hintImage = &hintImage.Add<ImageView>();
-    rooms_->hintButton = &hint;
-    ScriptButton<HomeButton>(ui, "HomeButton");
-
-    Node& bar = ui.AddChild("ItemBar");
-    for (int i = 0; i < ItemManager::MAX_ITEM_NUM; ++i) {
-      ItemButton& slot = ScriptButton<ItemButton>(bar, "ItemSlot" + std::to_string(i));
-      slot.itemImage = &slot.GetNode().AddChild("ItemImage").Add<ImageView>();
-      slot.normalSprite = engine_.Pictures().Intern("slot.svg");
-      slot.selectedSprite = engine_.Pictures().Intern("slot_selected.svg");
-      items_->itemButtons.push_back(&slot);
-    }
-    for (int id = 0; id < 10; ++id) {
-      items_->itemImages.push_back(
-          GameSceneFixture::ItemPicture(engine_, static_cast<ItemTypes>(id)));
-    }
-  }
-
-  void BuildDialogs(Node& screen) {
-    Node& itemDialog = screen.AddChild("ItemDialog");
-    ItemDialog& dialog = itemDialog.Add<ItemDialog>();
-    dialog.itemImage = &itemDialog.AddChild("ItemImage").Add<ImageView>();
-    ScriptButton<ItemDialogCloseButton>(itemDialog, "ItemDialogCloseButton");
-    game_->itemDialog = &itemDialog;
-    game_->hintDialog = &screen.AddChild("HintDialog");
-    game_->clearDialog = &screen.AddChild("ClearDialog");
-    game_->reviewDialog = &screen.AddChild("ReviewDialog");
-  }
-
-  Engine& engine_;
+  std::unique_ptr<ScenePlan> plan_;
   std::vector<std::string>& journal_;
-  RoomManager* rooms_ = nullptr;
-  ScreenManager* screens_ = nullptr;
-  ItemManager* items_ = nullptr;
-  GameManager* game_ = nullptr;
 };
 
 }  // namespace
 
 GameSceneFixture::GameSceneFixture(AdMode adMode)
-    : saveDir(FreshSaveDir()), ads(AdService::Install(engine, adMode)) {
+    : folder(FreshFolder()),
+      saveDir(folder / "save"),
+      content(folder / "content"),
+      ads(AdService::Install(engine, adMode)) {
+  for (const char* picture : {"slot.svg", "slot_selected.svg", "sound_on.svg", "sound_off.svg"}) {
+    WriteFile(content.Pictures() / picture, "<svg/>");
+  }
+  for (int id = 0; id < 10; ++id) {
+    WriteFile(content.Pictures() / ItemPicture(engine, static_cast<ItemTypes>(id))->Name(),
+              "<svg/>");
+  }
+  WriteFile(content.Sounds() / "item.wav", "RIFF");
   saveFolder = std::make_shared<SaveFolder>(saveDir, fileOps);
   engine.Services().Provide<Audio>(audio);
   engine.Services().Provide<Device>(device);
   engine.Services().Provide(saveFolder);
   engine.Scenes().Add({"main", [this] {
-                         return std::make_unique<CodeScenePlan>([this](auto& roots) {
-                           roots.push_back(GameSceneBuilder(engine, journal).Build());
-                         });
+                         auto plan = PlanScene(
+                             BuildScene(SceneText(), "game.yaml", content, engine.Pictures()));
+                         return std::make_unique<ProbedScene>(std::move(plan), journal);
                        }});
 }
 
 GameSceneFixture::~GameSceneFixture() {
   std::error_code ignored;
-  std::filesystem::remove_all(saveDir, ignored);
+  std::filesystem::remove_all(folder, ignored);
 }
 
 std::vector<std::string> GameSceneFixture::TakeErrors() {

@@ -20,6 +20,7 @@
 #include "platform/ads/AdsSdk.h"
 #include "platform/save/SaveFileOps.h"
 #include "platform/save/SaveFolder.h"
+#include "platform/scene/ContentPaths.h"
 #include "support/EngineFixture.h"
 #include "title/OtherAppButton.h"
 #include "title/SoundButton.h"
@@ -30,12 +31,13 @@ namespace quindle::testing {
 // The other-apps button with its addresses open to the test, as a scene would author them.
 class TestOtherAppButton : public OtherAppButton {
  public:
+  static void Reflect(SceneType<TestOtherAppButton>& t);
   using OtherAppButton::androidURL;
   using OtherAppButton::iosURL;
 };
 
-// A small main scene built in code: the managers, a title screen with its dialogs, and a game
-// screen with four rooms, the arrows, the hint and home buttons, six item slots and the
+// A small main scene read from a scene file: the managers, a title screen with its dialogs, and a
+// game screen with four rooms, the arrows, the hint and home buttons, six item slots and the
 // dialogs. The save folder is a fresh temporary folder; audio and device are test doubles.
 //
 // Rooms: Room01 (the initial room) <-> Room02 <-> Room03 by left and right; Room02 leads down
@@ -86,7 +88,10 @@ class GameSceneFixture : public EngineFixture {
   std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
   std::shared_ptr<TestDevice> device = std::make_shared<TestDevice>();
   FaultyFileOps fileOps;
+  // Holds the save folder and the content folder (the scene's pictures and sounds).
+  std::filesystem::path folder;
   std::filesystem::path saveDir;
+  ContentPaths content;
   std::shared_ptr<SaveFolder> saveFolder;
   AdsSdk& ads;
   // What the rooms' probes saw: "Room02.shown after Room01", "Room02.hidden".
