@@ -12,8 +12,6 @@ namespace quindle {
 
 namespace {
 
-const std::string kNoId;
-
 template <class Callback>
 void RequireCallback(const Callback& callback, const char* operation) {
   if (!callback) {
@@ -122,16 +120,7 @@ AdsSdk& AdmobManager::Sdk() const {
 
 const std::string& AdmobManager::PlatformId(const std::string& android,
                                             const std::string& ios) const {
-  switch (GetEngine().Services().Get<Device>().Platform()) {
-    case RuntimePlatform::Android:
-      return android;
-    case RuntimePlatform::IPhonePlayer:
-      return ios;
-    case RuntimePlatform::WindowsEditor:
-    case RuntimePlatform::LinuxPlayer:
-      break;
-  }
-  return kNoId;
+  return ForPlatform(GetEngine().Services().Get<Device>().Platform(), android, ios);
 }
 
 template <class Args>

@@ -13,6 +13,11 @@ enum class NetworkReachability {
   ReachableViaLocalAreaNetwork
 };
 
+// Of a pair of authored settings for Android and iOS, the one of the running platform; other
+// platforms get an empty text.
+const std::string& ForPlatform(RuntimePlatform platform, const std::string& android,
+                               const std::string& ios);
+
 // What the game may ask of the device it runs on.
 class Device {
  public:

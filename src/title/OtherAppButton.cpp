@@ -5,16 +5,7 @@
 namespace quindle {
 
 std::string OtherAppButton::ChooseUrl(const Device& device) const {
-  switch (device.Platform()) {
-    case RuntimePlatform::Android:
-      return androidURL;
-    case RuntimePlatform::IPhonePlayer:
-      return iosURL;
-    case RuntimePlatform::WindowsEditor:
-    case RuntimePlatform::LinuxPlayer:
-      break;
-  }
-  return {};
+  return ForPlatform(device.Platform(), androidURL, iosURL);
 }
 
 void OtherAppButton::Reflect(SceneType<OtherAppButton>& t) {

@@ -24,6 +24,12 @@ void SoundButton::OnClicked() {
   changeSoundSettings(isSoundOff);
 }
 
+void SoundButton::ApplyStoredSetting(Audio& audio) {
+  if (SaveStoreManager::Load<bool>(SettingKey(identifier))) {
+    audio.SetMuted(true);
+  }
+}
+
 std::string SoundButton::GetIdentifier() const {
   return SettingKey(identifier);
 }

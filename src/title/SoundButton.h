@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Audio.h"
 #include "platform/ImageView.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
@@ -32,6 +33,9 @@ class SoundButton : public Script {
   void OnClicked();
   // The sound-off setting's key.
   std::string GetIdentifier() const;
+  // Mutes the audio facility when the stored setting says the sound is off, so that the choice
+  // holds from the start of a run and not only once this button has first run.
+  static void ApplyStoredSetting(Audio& audio);
   // Shows the matching picture and mutes or unmutes all sound.
   void changeSoundSettings(bool isSoundOff);
 

@@ -1,7 +1,10 @@
 #include "title/TitleManager.h"
 
 #include "navigation/ScreenFader.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
 #include "platform/scene/TypeRegistrar.h"
+#include "title/SoundButton.h"
 
 namespace quindle {
 
@@ -11,6 +14,7 @@ void TitleManager::OnShown() {
 }
 
 void TitleManager::OnFirstRun() {
+  SoundButton::ApplyStoredSetting(GetEngine().Services().Get<Audio>());
   if (ScreenFader::Exists()) {
     ScreenFader::Instance().FadeIn(nullptr);
   }

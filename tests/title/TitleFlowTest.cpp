@@ -134,6 +134,14 @@ TEST_F(TitleFlowTest, TheSoundSettingIsAppliedWhenTheButtonFirstRunsAndTwoTapsUn
   }
 }
 
+TEST_F(TitleFlowTest, AStoredSoundOffHoldsFromTheStartBeforeTheOptionsAreOpened) {
+  saveFolder->Store(kSoundOffKey, true);
+  LoadGame();
+  Frame();
+  EXPECT_FALSE(Shown("OptionDialog"));
+  EXPECT_TRUE(audio->Muted());
+}
+
 TEST_F(TitleFlowTest, ATapFlipsTheStoredSettingWhateverThePictureShows) {
   LoadGame();
   Press("OptionsButton");
