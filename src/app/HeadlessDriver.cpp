@@ -61,6 +61,7 @@ HeadlessDriver::HeadlessDriver(Engine& engine, DriverHooks hooks)
 void HeadlessDriver::Start() {
   for (int i = 0; i < kMaxStartFrames && !engine_.QuitRequested(); ++i) {
     if (engine_.CurrentSceneIndex() >= 1 && !engine_.LoadPending()) {
+      Frame();  // the main scene's first frame: its first-run hooks show the title screen
       return;
     }
     Frame();
