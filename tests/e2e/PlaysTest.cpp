@@ -1,0 +1,319 @@
+// Plays the driver scripts kept with the content (content/plays/*.txt) on the built game, as a
+// player would from a fresh install: each play gets a new save folder, runs the headless binary
+// once per run it describes, and every answer is checked against the expectations written under
+// its command. docs/content.md describes the format.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace quindle {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPlaysFolder = fs::path(QUINDLE_SOURCE_DIR) / "content" / "plays";
+
+// What one answer must (or must not) hold.
+struct Expectation {
+  enum class Kind { Contains, Equals, Lacks };
+  Kind kind;
+  std::string text;
+  int line;
+};
+
+struct Command {
+  std::string text;
+  int line;
+  std::vector<Expectation> expectations;
+};
+
+// A file in the save folder after a run: its exact contents, or that there is none.
+struct SavedFile {
+  std::string name;
+  std::optional<std::string> contents;
+  int line;
+};
+
+// One start of the binary; later runs of a play reuse the save folder of the first.
+struct GameRun {
+  std::vector<std::string> args;
+  std::vector<Command> commands;
+  int exitCode = 0;
+  // The game quits at the command with this index; nothing after it is answered.
+  std::optional<std::size_t> quitsAfter;
+  std::vector<SavedFile> files;
+};
+
+struct Play {
+  std::vector<GameRun> runs;
+  std::vector<std::string> problems;  // mistakes in the play itself
+};
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) {
+    words.push_back(w);
+  }
+  return words;
+}
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) {
+    return "";
+  }
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// `#| ...` lines set up runs; `#>`, `#=` and `#!` lines check the answer of the command above;
+// other `#` lines are comments, as they are to the driver.
+void ReadDirective(Play& play, const std::string& body, int line) {
+  GameRun& run = play.runs.back();
+  const std::vector<std::string> words = Words(body);
+  const std::string at = "line " + std::to_string(line) + ": ";
+  if (words.empty()) {
+    play.problems.push_back(at + "empty directive");
+  } else if (words[0] == "quindle") {
+    if (!run.commands.empty()) {
+      play.problems.push_back(at + "the run's options come before its first command");
+    }
+    run.args.assign(words.begin() + 1, words.end());
+  } else if (words[0] == "restart" && words.size() == 1) {
+    GameRun next;
+    next.args = run.args;
+    play.runs.push_back(next);
+  } else if (words[0] == "exit" && words.size() == 2) {
+    run.exitCode = std::stoi(words[1]);
+  } else if (words[0] == "quits" && words.size() == 1) {
+    if (run.commands.empty()) {
+      play.problems.push_back(at + "'quits' follows the command that quits");
+    } else {
+      run.quitsAfter = run.commands.size() - 1;
+    }
+  } else if (words[0] == "file" && words.size() >= 2 && words[1].back() == ':') {
+    const auto colon = body.find(':');
+    run.files.push_back(
+        {words[1].substr(0, words[1].size() - 1), Trim(body.substr(colon + 1)), line});
+  } else if (words[0] == "no-file" && words.size() == 2) {
+    run.files.push_back({words[1], std::nullopt, line});
+  } else {
+    play.problems.push_back(at + "unknown directive '" + body + "'");
+  }
+}
+
+Play ReadPlay(const fs::path& file) {
+  Play play;
+  play.runs.emplace_back();
+  std::ifstream in(file);
+  int line = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++line;
+    const std::string text = Trim(raw);
+    if (text.empty()) {
+      continue;
+    }
+    if (text.rfind("#|", 0) == 0) {
+      ReadDirective(play, Trim(text.substr(2)), line);
+      continue;
+    }
+    static const std::pair<const char*, Expectation::Kind> kChecks[] = {
+        {"#>", Expectation::Kind::Contains},
+        {"#=", Expectation::Kind::Equals},
+        {"#!", Expectation::Kind::Lacks}};
+    const auto check = std::find_if(std::begin(kChecks), std::end(kChecks),
+                                    [&](const auto& c) { return text.rfind(c.first, 0) == 0; });
+    if (check != std::end(kChecks)) {
+      std::vector<Command>& commands = play.runs.back().commands;
+      if (commands.empty()) {
+        play.problems.push_back("line " + std::to_string(line) +
+                                ": an expectation before any command of its run");
+      } else {
+        commands.back().expectations.push_back({check->second, Trim(text.substr(2)), line});
+      }
+      continue;
+    }
+    if (text[0] != '#') {
+      play.runs.back().commands.push_back({text, line, {}});
+    }
+  }
+  return play;
+}
+
+std::string Quoted(const std::string& arg) {
+  std::string out = "'";
+  for (char c : arg) {
+    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return out + "'";
+}
+
+struct RunOutput {
+  int exitCode = -1;
+  std::vector<std::string> answers;
+  std::string log;
+};
+
+// Starts the game headless on the save folder with the commands on its standard input.
+RunOutput RunGame(const GameRun& run, const fs::path& work, const fs::path& saveDir) {
+  const fs::path input = work / "input.txt";
+  const fs::path log = work / "log.txt";
+  {
+    std::ofstream out(input);
+    for (const Command& c : run.commands) {
+      out << c.text << '\n';
+    }
+  }
+  std::string command =
+      Quoted(QUINDLE_BINARY) + " --headless --save-dir " + Quoted(saveDir.string());
+  for (const std::string& arg : run.args) {
+    command += " " + Quoted(arg);
+  }
+  command += " < " + Quoted(input.string()) + " 2> " + Quoted(log.string());
+  RunOutput result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    return result;
+  }
+  std::string out;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+    out.append(buffer, n);
+  }
+  const int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(out);
+  for (std::string l; std::getline(lines, l);) {
+    result.answers.push_back(l);
+  }
+  std::ifstream logIn(log);
+  result.log.assign(std::istreambuf_iterator<char>(logIn), {});
+  return result;
+}
+
+bool Holds(const Expectation& e, const std::string& answer) {
+  switch (e.kind) {
+    case Expectation::Kind::Contains:
+      return answer.find(e.text) != std::string::npos;
+    case Expectation::Kind::Equals:
+      return answer == e.text;
+    case Expectation::Kind::Lacks:
+      return answer.find(e.text) == std::string::npos;
+  }
+  return false;
+}
+
+const char* Verb(Expectation::Kind kind) {
+  switch (kind) {
+    case Expectation::Kind::Contains:
+      return "to contain";
+    case Expectation::Kind::Equals:
+      return "to be";
+    case Expectation::Kind::Lacks:
+      return "not to contain";
+  }
+  return "";
+}
+
+// A command is expected to succeed unless the play says it fails.
+bool ExpectsFailure(const Command& c) {
+  return std::any_of(c.expectations.begin(), c.expectations.end(), [](const Expectation& e) {
+    return e.kind != Expectation::Kind::Lacks && e.text.find("\"ok\":false") != std::string::npos;
+  });
+}
+
+void CheckRun(const std::string& where, const GameRun& run, const RunOutput& output) {
+  const std::size_t answered = run.quitsAfter ? *run.quitsAfter + 1 : run.commands.size();
+  EXPECT_EQ(output.exitCode, run.exitCode) << where << ": the game's exit code";
+  EXPECT_EQ(output.answers.size(), answered)
+      << where << ": " << answered << " answers expected"
+      << (run.quitsAfter ? ", the game quitting after the last of them" : "");
+  for (std::size_t i = 0; i < std::min(answered, output.answers.size()); ++i) {
+    const Command& c = run.commands[i];
+    const std::string& answer = output.answers[i];
+    const std::string at =
+        where + ":" + std::to_string(c.line) + ": `" + c.text + "` answered\n  " + answer + "\n";
+    if (!ExpectsFailure(c)) {
+      EXPECT_EQ(answer.rfind("{\"ok\":true", 0), 0u) << at << "  expected it to succeed";
+    }
+    for (const Expectation& e : c.expectations) {
+      EXPECT_TRUE(Holds(e, answer)) << at << "  expected it " << Verb(e.kind) << "\n  " << e.text
+                                    << "\n  (" << where << ":" << e.line << ")";
+    }
+  }
+}
+
+void CheckFiles(const std::string& where, const GameRun& run, const fs::path& saveDir) {
+  for (const SavedFile& f : run.files) {
+    const fs::path path = saveDir / f.name;
+    const std::string at = where + ":" + std::to_string(f.line) + ": saved file " + f.name;
+    if (!f.contents) {
+      EXPECT_FALSE(fs::exists(path)) << at << " exists";
+      continue;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << at << " is missing";
+    const std::string contents(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(contents, *f.contents + "\n") << at;
+  }
+}
+
+std::vector<std::string> PlayNames() {
+  std::vector<std::string> names;
+  if (fs::is_directory(kPlaysFolder)) {
+    for (const auto& entry : fs::directory_iterator(kPlaysFolder)) {
+      if (entry.path().extension() == ".txt") {
+        names.push_back(entry.path().stem().string());
+      }
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PlayTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PlayTest, EveryAnswerIsAsThePlayExpects) {
+  const fs::path file = kPlaysFolder / (GetParam() + ".txt");
+  const std::string where = "content/plays/" + file.filename().string();
+  const Play play = ReadPlay(file);
+  ASSERT_TRUE(play.problems.empty()) << where << ": " << ::testing::PrintToString(play.problems);
+
+  testing::TempFolder work;
+  const fs::path saveDir = work.path() / "save";
+  for (std::size_t r = 0; r < play.runs.size(); ++r) {
+    const GameRun& run = play.runs[r];
+    const std::string runWhere =
+        play.runs.size() == 1 ? where : where + " (run " + std::to_string(r + 1) + ")";
+    const RunOutput output = RunGame(run, work.path(), saveDir);
+    SCOPED_TRACE("the game's log:\n" + output.log);
+    CheckRun(runWhere, run, output);
+    CheckFiles(runWhere, run, saveDir);
+  }
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+      '_');
+  return name;
+}
+
+// No plays at all leaves the suite uninstantiated, which GoogleTest reports as a failure.
+INSTANTIATE_TEST_SUITE_P(Shipped, PlayTest, ::testing::ValuesIn(PlayNames()), TestName);
+
+}  // namespace
+}  // namespace quindle
