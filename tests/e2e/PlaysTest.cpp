@@ -95,7 +95,8 @@ void ReadDirective(Play& play, const std::string& body, int line) {
     GameRun next;
     next.args = run.args;
     play.runs.push_back(next);
-  } else if (words[0] == "exit" && words.size() == 2) {
+  } else if (words[0] == "exit" && words.size() == 2 &&
+             words[1].find_first_not_of("0123456789") == std::string::npos) {
     run.exitCode = std::stoi(words[1]);
   } else if (words[0] == "quits" && words.size() == 1) {
     if (run.commands.empty()) {
@@ -234,31 +235,37 @@ bool ExpectsFailure(const Command& c) {
   });
 }
 
-void CheckRun(const std::string& where, const GameRun& run, const RunOutput& output) {
+// Where a check stands: the play's file, and which of its runs.
+struct Place {
+  std::string file;
+  std::string run;  // empty for a play of one run
+  std::string At(int line) const { return file + ":" + std::to_string(line) + run; }
+};
+
+void CheckRun(const Place& place, const GameRun& run, const RunOutput& output) {
   const std::size_t answered = run.quitsAfter ? *run.quitsAfter + 1 : run.commands.size();
-  EXPECT_EQ(output.exitCode, run.exitCode) << where << ": the game's exit code";
+  EXPECT_EQ(output.exitCode, run.exitCode) << place.file << place.run << ": the game's exit code";
   EXPECT_EQ(output.answers.size(), answered)
-      << where << ": " << answered << " answers expected"
+      << place.file << place.run << ": " << answered << " answers expected"
       << (run.quitsAfter ? ", the game quitting after the last of them" : "");
   for (std::size_t i = 0; i < std::min(answered, output.answers.size()); ++i) {
     const Command& c = run.commands[i];
     const std::string& answer = output.answers[i];
-    const std::string at =
-        where + ":" + std::to_string(c.line) + ": `" + c.text + "` answered\n  " + answer + "\n";
+    const std::string at = place.At(c.line) + ": `" + c.text + "` answered\n  " + answer + "\n";
     if (!ExpectsFailure(c)) {
       EXPECT_EQ(answer.rfind("{\"ok\":true", 0), 0u) << at << "  expected it to succeed";
     }
     for (const Expectation& e : c.expectations) {
       EXPECT_TRUE(Holds(e, answer)) << at << "  expected it " << Verb(e.kind) << "\n  " << e.text
-                                    << "\n  (" << where << ":" << e.line << ")";
+                                    << "\n  (" << place.At(e.line) << ")";
     }
   }
 }
 
-void CheckFiles(const std::string& where, const GameRun& run, const fs::path& saveDir) {
+void CheckFiles(const Place& place, const GameRun& run, const fs::path& saveDir) {
   for (const SavedFile& f : run.files) {
     const fs::path path = saveDir / f.name;
-    const std::string at = where + ":" + std::to_string(f.line) + ": saved file " + f.name;
+    const std::string at = place.At(f.line) + ": saved file " + f.name;
     if (!f.contents) {
       EXPECT_FALSE(fs::exists(path)) << at << " exists";
       continue;
@@ -295,12 +302,11 @@ TEST_P(PlayTest, EveryAnswerIsAsThePlayExpects) {
   const fs::path saveDir = work.path() / "save";
   for (std::size_t r = 0; r < play.runs.size(); ++r) {
     const GameRun& run = play.runs[r];
-    const std::string runWhere =
-        play.runs.size() == 1 ? where : where + " (run " + std::to_string(r + 1) + ")";
+    const Place place{where, play.runs.size() == 1 ? "" : " (run " + std::to_string(r + 1) + ")"};
     const RunOutput output = RunGame(run, work.path(), saveDir);
     SCOPED_TRACE("the game's log:\n" + output.log);
-    CheckRun(runWhere, run, output);
-    CheckFiles(runWhere, run, saveDir);
+    CheckRun(place, run, output);
+    CheckFiles(place, run, saveDir);
   }
 }
 
