@@ -7,6 +7,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/SdlPointers.h"
+#include "platform/sdl/SurfaceBlendFill.h"
 #include "platform/sdl/SurfaceIo.h"
 
 namespace quindle {
@@ -37,7 +38,13 @@ struct OffscreenRenderer::Parts {
   Parts(const RenderSettings& settings, DebugLog& log)
       : surface(CanvasSurface()),
         renderer(SoftwareRenderer(surface.get())),
-        scene(renderer.get(), settings, log) {}
+        scene(renderer.get(), settings, log) {
+    scene.SetBlendFill([this](const SDL_Rect& rect, Rgba colour) {
+      SDL_RenderFlush(renderer.get());  // what was drawn before must be in the surface first
+      BlendFill(*surface, rect, colour);
+      return true;
+    });
+  }
 
   SDL_Surface* Drawn() const {
     SDL_RenderFlush(renderer.get());

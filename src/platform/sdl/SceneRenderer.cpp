@@ -137,6 +137,15 @@ void SceneRenderer::FillRect(const Affine2& localToCanvas, Vec2 size, const Colo
     return;
   }
   Rgba c = Bytes(color);
+  if (c.a != 255 && blendFill_ && pixelScale_ == Vec2{1, 1}) {
+    const int x = static_cast<int>(std::lround(p.dst.x));
+    const int y = static_cast<int>(std::lround(p.dst.y));
+    const SDL_Rect rect{x, y, static_cast<int>(std::lround(p.dst.x + p.dst.w)) - x,
+                        static_cast<int>(std::lround(p.dst.y + p.dst.h)) - y};
+    if (blendFill_(rect, c)) {
+      return;
+    }
+  }
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(renderer_, &p.dst);

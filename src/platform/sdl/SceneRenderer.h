@@ -46,6 +46,11 @@ class SceneRenderer {
   // Drawing steps for shapes placed by a map from local units (origin at the centre of a
   // rectangle of `size`) to the canvas.
   void FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color);
+
+  // A faster way to blend a translucent upright rectangle onto the drawing, for a renderer that
+  // draws into a surface of its own; it answers whether it drew.
+  using BlendFillStep = std::function<bool(const SDL_Rect& rect, Rgba colour)>;
+  void SetBlendFill(BlendFillStep step) { blendFill_ = std::move(step); }
   void DrawText(const Affine2& localToCanvas, Vec2 size, std::string_view text,
                 const TextStyle& style, float alpha);
 
@@ -62,6 +67,7 @@ class SceneRenderer {
   OwnedRaster white_;
   std::optional<BakedDraws> baked_;  // for software renderers only
   Vec2 pixelScale_{1, 1};            // output pixels per canvas unit
+  BlendFillStep blendFill_;
 };
 
 }  // namespace quindle

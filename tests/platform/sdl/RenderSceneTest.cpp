@@ -58,6 +58,18 @@ TEST_F(RenderSceneTest, FadeGroupsAndColourAlphaMultiplyDownTheTree) {
   }
 }
 
+TEST_F(RenderSceneTest, ATranslucentRectangleBlendsExactlyItsRectAndIsClippedAtTheEdge) {
+  Backdrop(kWhite);
+  Box(Root("Dim"), "Left", {-310, 0}, {200, 100}, {0, 0, 0, 0.5f});  // x from -50 to 150
+  PixelImage drawn = Draw();
+  const Rgba grey{128, 128, 128, 255};
+  EXPECT_TRUE(Near(drawn.At(0, 640), grey)) << "the part inside the canvas is dimmed";
+  EXPECT_TRUE(Near(drawn.At(149, 640), grey));
+  EXPECT_TRUE(Near(drawn.At(150, 640), testing::kWhitePixel)) << "right of the rectangle";
+  EXPECT_TRUE(Near(drawn.At(10, 589), testing::kWhitePixel)) << "above the rectangle";
+  EXPECT_TRUE(Near(drawn.At(10, 590), grey));
+}
+
 TEST_F(RenderSceneTest, OnlyNodesActiveInHierarchyWithEnabledViewsDraw) {
   Node& shown = Root("Shown");
   Box(shown, "Disabled", {-200, -400}, {100, 100}, kRed).SetEnabled(false);
