@@ -41,14 +41,14 @@ void BindCall(Button& button, const SceneValue& call, const SceneTypeInfo& type,
   const SceneValue& method = *call.Find("method");
   const SceneTypeInfo* actual = context.Types().Find(typeid(*script));
   const SceneTypeInfo& lookIn = actual != nullptr ? *actual : type;
-  const MethodSpec* spec = context.Types().FindMethod(lookIn, method.text);
-  if (spec == nullptr) {
+  const MethodSpec* found = context.Types().FindMethod(lookIn, method.text);
+  if (found == nullptr) {
     context.Report(method, lookIn.name + " has no method '" + method.text +
                                "' that a button can call" +
                                SuggestionHint(method.text, context.Types().MethodNames(lookIn)));
     return;
   }
-  button.AddBinding({script, method.text, spec->call});
+  button.AddBinding({script, method.text, found->call});
 }
 
 // Checks what can be checked before the tree exists; the script type named, or nullptr.

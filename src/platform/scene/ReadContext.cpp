@@ -88,7 +88,7 @@ void ReadContext::ReadFields(const SceneTypeInfo& type, void* object, const Scen
       continue;
     }
     TypeRegistry::FoundField field = types_.FindField(type, entry.key, object);
-    if (field.spec == nullptr) {
+    if (field.field == nullptr) {
       Report(entry.keyMark, "unknown field '" + entry.key + "' of " + type.name +
                                 SuggestionHint(entry.key, types_.FieldNames(type)));
       continue;
@@ -96,7 +96,7 @@ void ReadContext::ReadFields(const SceneTypeInfo& type, void* object, const Scen
     // A component's fields read "TestRoom.speed", a record's add to the field holding it.
     Scope scope(*this, label_.empty() ? std::string_view(type.name) : std::string_view(),
                 entry.key);
-    field.spec->read(field.object, entry.value, *this);
+    field.field->read(field.object, entry.value, *this);
   }
 }
 

@@ -35,7 +35,7 @@ class TypeRegistry {
   const SceneTypeInfo* BaseOf(const SceneTypeInfo& type) const;
 
   struct FoundField {
-    const FieldSpec* spec = nullptr;
+    const FieldSpec* field = nullptr;
     void* object = nullptr;  // the part of the object that declares the field
   };
   // The field, declared by the type or inherited, and where it lives inside `object`.
