@@ -95,6 +95,9 @@ void Engine::RunFrame(std::int64_t deltaMicros) {
   world_->RunEveryFrame();
   sequences_.Step();
   animations_.Step();
+  for (auto& hook : endOfFrame_) {
+    GuardDispatch(nullptr, "a platform facility's end-of-frame step", hook);
+  }
   world_->FlushDestruction();
   FinishPendingLoad();
   backKeyDown_ = false;

@@ -46,6 +46,9 @@ class Engine {
   void AddBeforeScriptsHook(std::function<void()> hook) {
     beforeScripts_.push_back(std::move(hook));
   }
+  // Facilities that must follow what the scripts did this frame, before it is drawn (the
+  // sample ads' overlay covering an ad that was just shown).
+  void AddEndOfFrameHook(std::function<void()> hook) { endOfFrame_.push_back(std::move(hook)); }
 
   // Loads a scene at once, replacing the current one (start-up).
   void LoadScene(int buildIndex);
@@ -63,7 +66,7 @@ class Engine {
   bool BackKeyDown() const { return backKeyDown_; }
 
   // One frame: first runs, facilities, input, every-frame hooks, sequences, value animations,
-  // end-of-frame destruction, then a finished scene load.
+  // end-of-frame facilities, end-of-frame destruction, then a finished scene load.
   void RunFrame(std::int64_t deltaMicros);
 
   void RequestQuit() { quitRequested_ = true; }
@@ -90,6 +93,7 @@ class Engine {
   ValueAnimator animations_{time_};
   std::unique_ptr<World> world_;
   std::vector<std::function<void()>> beforeScripts_;
+  std::vector<std::function<void()>> endOfFrame_;
   std::vector<Vec2> taps_;
   bool backKeyQueued_ = false;
   bool backKeyDown_ = false;

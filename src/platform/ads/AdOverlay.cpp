@@ -66,6 +66,14 @@ AdOverlay& AdOverlay::Install(Engine& engine) {
   world.Keep(root);
   auto& overlay = root.Add<AdOverlay>();
   overlay.Build();
+  // At the end of every frame, so that an ad shown by a script this frame is covered before
+  // the frame is drawn or the next tap arrives.
+  engine.AddEndOfFrameHook([ref = Ref<AdOverlay>(&overlay)] {
+    if (AdOverlay* o = ref.TryGet()) {
+      o->StayOnTop();
+      o->Follow(o->GetEngine().Services().Get<AdsSdk>());
+    }
+  });
   return overlay;
 }
 
@@ -95,11 +103,6 @@ void AdOverlay::Build() {
 
 void AdOverlay::CloseAd() {
   GetEngine().Services().Get<AdsSdk>().CloseShowingAd();
-}
-
-void AdOverlay::OnEveryFrame() {
-  StayOnTop();
-  Follow(GetEngine().Services().Get<AdsSdk>());
 }
 
 // Roots kept after the overlay (a fader, a kept manager) would otherwise be drawn over the ads

@@ -23,9 +23,6 @@ class AdOverlay : public Script {
   // The close button's method: the player closes the full-screen ad.
   void CloseAd();
 
- protected:
-  void OnEveryFrame() override;
-
  private:
   void Build();
   void StayOnTop();

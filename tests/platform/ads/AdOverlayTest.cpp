@@ -118,6 +118,33 @@ TEST_F(AdOverlayTest, WhileAFullScreenAdShowsTapsReachOnlyTheAdWhoseCloseButtonC
   }
 }
 
+// Shows the interstitial from its every-frame hook, as the back key does.
+class ShowsInFrame : public Script {
+ public:
+  InterstitialAd* ad = nullptr;
+
+ protected:
+  void OnEveryFrame() override {
+    if (ad != nullptr) {
+      ad->Show();
+      ad = nullptr;
+    }
+  }
+};
+
+TEST_F(AdOverlayTest, AnAdShownByAScriptIsCoveredByTheEndOfThatFrame) {
+  interstitial.emplace(sdk.CreateInterstitial("unit"));
+  interstitial->Load(sdk.BuildEmptyRequest());
+  Advance(1.0);
+  auto& shower = Root("Shower").Add<ShowsInFrame>();
+  Frame();  // its first run
+  shower.ad = &*interstitial;
+  Frame();
+  EXPECT_TRUE(Find("AdScreen").ActiveInHierarchy());
+  EXPECT_EQ(ButtonReachedFrom(HitTest(world(), {0, 0})), nullptr)
+      << "the next tap reaches the ad, not the game under it";
+}
+
 TEST_F(AdOverlayTest, TheBannerStripShowsAlongTheBottomWhileABannerIsLoaded) {
   BannerView banner = sdk.CreateBanner("banner-unit", AdSize::SmartBanner, AdPosition::Bottom);
   banner.Load(sdk.BuildEmptyRequest());
