@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "state/SaveFolderFixture.h"
@@ -22,6 +23,26 @@ TEST_F(SaveStoreManagerTest, ABooleanNeverSavedReadsFalseAndASavedOneReadsBack) 
 
   SaveStoreManager::Save<bool>(false, key);
   EXPECT_FALSE(SaveStoreManager::Load<bool>(key));
+}
+
+TEST_F(SaveStoreManagerTest, ADamagedSettingReadsAsItsDefaultAndIsKeptBesideIt) {
+  const std::string key = "Quindle.StartButton.IsAlreadyStarted";
+  for (const char* stored : {"bool maybe\n", "int 7\n"}) {
+    SCOPED_TRACE(stored);
+    const std::string text(stored);
+    folder->WriteBytes(key, std::as_bytes(std::span(text.data(), text.size())));
+    EXPECT_FALSE(SaveStoreManager::Load<bool>(key));
+    EXPECT_TRUE(engine.Log().Contains("damaged setting read as its default"));
+    SaveStoreManager::Save<bool>(true, key);
+    EXPECT_TRUE(SaveStoreManager::Load<bool>(key)) << "the next save replaces it";
+  }
+  std::size_t kept = 0;
+  for (const std::string& name : temp.Names()) {
+    if (name.rfind(key + ".damaged-", 0) == 0) {
+      ++kept;
+    }
+  }
+  EXPECT_EQ(kept, 2u) << "each damaged value is kept, none overwritten";
 }
 
 TEST_F(SaveStoreManagerTest, OtherValueTypesDefaultWhenMissingAndReadBack) {

@@ -11,4 +11,11 @@ class SaveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A single value whose stored text is not a value of the type asked for: garbage, or a value
+// of another type. Distinct from an entry that cannot be read at all.
+class DamagedValueError : public SaveError {
+ public:
+  using SaveError::SaveError;
+};
+
 }  // namespace quindle

@@ -347,10 +347,12 @@ std::optional<T> SaveFolder::Load(std::string_view id) const {
   }
   const auto stored = StoredType(text);
   if (stored && *stored != TypeName<T>()) {
-    throw SaveError(Describe(id) + ": expected a value of type " + std::string(TypeName<T>()) +
-                    ", found one of type " + std::string(*stored) + ": " + Quote(text));
+    throw DamagedValueError(Describe(id) + ": expected a value of type " +
+                            std::string(TypeName<T>()) + ", found one of type " +
+                            std::string(*stored) + ": " + Quote(text));
   }
-  throw SaveError(Describe(id) + ": expected " + ExpectedForm<T>() + ", found " + Quote(text));
+  throw DamagedValueError(Describe(id) + ": expected " + ExpectedForm<T>() + ", found " +
+                          Quote(text));
 }
 
 template void SaveFolder::Store<bool>(std::string_view, const bool&);
