@@ -1,24 +1,28 @@
 #include "app/GameStateReport.h"
 
-#include <cstdio>
-
 #include "inventory/ItemButton.h"
 #include "inventory/ItemManager.h"
 #include "navigation/Room.h"
 #include "navigation/RoomManager.h"
 #include "platform/Node.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace quindle {
 
 namespace {
+// The item's name as scenes write it ("Item024"), or null for no item.
 Json ItemName(ItemTypes type) {
-  int id = static_cast<int>(type);
   if (type == ItemTypes::None) {
     return nullptr;
   }
-  char name[16];
-  std::snprintf(name, sizeof name, "Item%03d", id + 1);
-  return id < 50 ? Json(name) : Json(id);
+  if (const EnumInfo* names = TypeRegistry::Instance().FindEnum(typeid(ItemTypes))) {
+    for (const auto& [name, value] : names->values) {
+      if (value == static_cast<long long>(type)) {
+        return name;
+      }
+    }
+  }
+  return static_cast<int>(type);
 }
 
 const char* StatusName(ItemButton::ButtonStatus status) {

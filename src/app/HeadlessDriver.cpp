@@ -79,8 +79,8 @@ double HeadlessDriver::Seconds() const {
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
   bool allOk = true;
   for (std::string line; !quit_ && !engine_.QuitRequested() && std::getline(in, line);) {
-    if (Split(line).empty() || line.find_first_not_of(" \t") == std::string::npos ||
-        line[line.find_first_not_of(" \t")] == '#') {
+    const std::vector<std::string> words = Split(line);
+    if (words.empty() || words.front().front() == '#') {
       continue;  // blank lines and comments
     }
     Json answer = Execute(line);
