@@ -112,14 +112,24 @@ void BaseRoomManager::PickUp(const GetParameter& getParam, EventButton& eventBut
 }
 
 void BaseRoomManager::UseOn(const UseParameter& useParam, EventButton& eventButton) {
+  if (RunUse(useParam, eventButton)) {
+    StartAnimation(useParam.AnimeParam);
+  }
+}
+
+bool BaseRoomManager::RunUse(const UseParameter& useParam, EventButton& eventButton) {
   if (!UsedItem(useParam.ItemType, useParam.RemoveItem, useParam.UsedFlag)) {
-    return;
+    return false;
   }
   PlayClickSound(eventButton);
-  if (useParam.ItemGotAfterUsed != ItemTypes::None) {
-    ItemManager::Instance().AddItem(useParam.ItemGotAfterUsed);
+  GiveUnlessNone(useParam.ItemGotAfterUsed);
+  return true;
+}
+
+void BaseRoomManager::GiveUnlessNone(ItemTypes item) {
+  if (item != ItemTypes::None) {
+    ItemManager::Instance().AddItem(item);
   }
-  StartAnimation(useParam.AnimeParam);
 }
 
 void BaseRoomManager::SetRoomPicture(PictureHandle picture) {

@@ -58,6 +58,11 @@ class BaseRoomManager : public Script {
   // The use every use hot spot does when the right item is selected: the use recorded, click
   // sound, a follow-up item into the bar, the animation. With any other selection nothing at all.
   void UseOn(const UseParameter& useParam, EventButton& eventButton);
+  // The use without its animation: the use recorded, click sound, the follow-up item into the
+  // bar. Answers whether the selected item was the one; with any other selection nothing happens.
+  bool RunUse(const UseParameter& useParam, EventButton& eventButton);
+  // Hands over the item unless it is None.
+  static void GiveUnlessNone(ItemTypes item);
 
   // The picture of the room's own image view.
   void SetRoomPicture(PictureHandle picture);
