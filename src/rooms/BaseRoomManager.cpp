@@ -1,12 +1,10 @@
 #include "rooms/BaseRoomManager.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "inventory/ItemManager.h"
-#include "navigation/GameManager.h"
+#include "navigation/HiddenUILayer.h"
 #include "platform/Audio.h"
-#include "platform/DispatchGuard.h"
 #include "platform/Engine.h"
 #include "platform/ImageView.h"
 #include "platform/scene/TypeRegistrar.h"
@@ -14,42 +12,6 @@
 #include "state/DataManager.h"
 
 namespace quindle {
-
-namespace {
-
-// Keeps the game's UI layer hidden while a frame animation plays. If the animation is stopped
-// before its end, the layer is shown again, so that leaving a room mid-animation never leaves
-// the player without arrows and item bar.
-class HiddenUILayer {
- public:
-  explicit HiddenUILayer(bool hide) {
-    if (hide) {
-      game_ = &GameManager::Instance();
-      game_->HideUI();
-    }
-  }
-  HiddenUILayer(const HiddenUILayer&) = delete;
-  HiddenUILayer& operator=(const HiddenUILayer&) = delete;
-  ~HiddenUILayer() {
-    if (GameManager* game = game_.TryGet()) {
-      GuardDispatch(game, "restoring the UI layer after a stopped animation",
-                    [game] { game->ShowUI(); });
-    }
-  }
-
-  // The animation's own closing step.
-  void Restore() {
-    Ref<GameManager> game = std::exchange(game_, nullptr);
-    if (game.Alive()) {
-      game->ShowUI();
-    }
-  }
-
- private:
-  Ref<GameManager> game_;
-};
-
-}  // namespace
 
 void BaseRoomManager::AddClickHandler(const Ref<EventButton>& button,
                                       const EventButton::ClickHandler& handler) {
