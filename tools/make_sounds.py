@@ -163,6 +163,77 @@ SOUNDS = {
         (0.00, tone(110, 0.08, "square", release=0.07), 0.6),
         (0.02, noise(0.25, 51, smooth=0.9), 0.8),
     ),
+    # A door swinging open: a creak that rises, then a soft thud.
+    "door": lambda: mix(
+        (0.00, tone(180, 0.35, "triangle", glide=140, attack=0.03), 0.5),
+        (0.00, noise(0.35, 61, smooth=0.8, attack=0.03), 0.4),
+        (0.36, tone(90, 0.10, "sine", glide=-30), 0.9),
+    ),
+    # A gate of iron bars: a heavy clank and a ringing tail.
+    "gate": lambda: mix(
+        (0.00, noise(0.04, 62), 0.8),
+        (0.00, tone(330, 0.50, "square", attack=0.002), 0.25),
+        (0.00, tone(495, 0.40, "sine", attack=0.002), 0.4),
+    ),
+    # Snipping with pliers or a sickle: two quick, bright cuts.
+    "cut": lambda: mix(
+        (0.00, noise(0.03, 63), 0.8),
+        (0.00, tone(3000, 0.02, "square", release=0.015), 0.3),
+        (0.08, noise(0.04, 64), 0.9),
+    ),
+    # A broom's strokes: three soft swishes.
+    "sweep": lambda: mix(
+        (0.00, noise(0.14, 65, smooth=0.4, attack=0.05), 0.8),
+        (0.18, noise(0.14, 66, smooth=0.4, attack=0.05), 0.8),
+        (0.36, noise(0.14, 67, smooth=0.4, attack=0.05), 0.8),
+    ),
+    # A shovel biting into earth: two dull crunches.
+    "dig": lambda: mix(
+        (0.00, noise(0.12, 68, smooth=0.75), 1.0),
+        (0.00, tone(120, 0.08, "sine", glide=-40), 0.7),
+        (0.22, noise(0.14, 69, smooth=0.75), 1.0),
+        (0.22, tone(110, 0.08, "sine", glide=-40), 0.7),
+    ),
+    # A bee taking off: a buzz that wavers and fades away.
+    "buzz": lambda: mix(
+        (0.00, tone(220, 0.50, "square", glide=60, attack=0.03), 0.45),
+        (0.00, tone(226, 0.50, "square", glide=70, attack=0.03), 0.35),
+    ),
+    # Someone speaking: three friendly syllables.
+    "talk": lambda: mix(
+        (0.00, tone(440, 0.08, "triangle", glide=60), 1.0),
+        (0.11, tone(523, 0.08, "triangle", glide=-40), 1.0),
+        (0.22, tone(494, 0.12, "triangle", glide=80), 1.0),
+    ),
+    # A splash into water: a burst of spray that settles.
+    "splash": lambda: mix(
+        (0.00, noise(0.45, 70, smooth=0.55, attack=0.005), 1.0),
+        (0.05, tone(600, 0.10, "sine", glide=-300), 0.4),
+    ),
+    # A page turning: a quick papery flick.
+    "page": lambda: mix(
+        (0.00, noise(0.12, 71, smooth=0.2, attack=0.04), 0.7),
+        (0.10, noise(0.03, 72), 0.4),
+    ),
+    # The cat: a short, rising meow.
+    "meow": lambda: mix(
+        (0.00, tone(620, 0.35, "triangle", glide=260, attack=0.03), 0.8),
+        (0.00, tone(1240, 0.35, "sine", glide=520, attack=0.03), 0.2),
+    ),
+    # A lid or box opening: a wooden knock and a little creak.
+    "open": lambda: mix(
+        (0.00, tone(260, 0.06, "sine", glide=-60), 1.0),
+        (0.00, noise(0.03, 73, smooth=0.5), 0.5),
+        (0.07, tone(400, 0.16, "triangle", glide=120, attack=0.02), 0.3),
+    ),
+    # The potion given: a sparkling rising glissando.
+    "magic": lambda: mix(
+        (0.00, tone(784, 0.10, "sine"), 0.7),
+        (0.07, tone(988, 0.10, "sine"), 0.7),
+        (0.14, tone(1175, 0.10, "sine"), 0.7),
+        (0.21, tone(1568, 0.40, "sine"), 0.8),
+        (0.00, noise(0.60, 74, smooth=0.1, attack=0.2), 0.08),
+    ),
 }
 
 

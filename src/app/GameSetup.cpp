@@ -22,6 +22,7 @@ namespace quindle {
 GameSetup::GameSetup(const Options& options, Presentation presentation)
     : presentation_(presentation),
       contentDir_(options.ContentDir()),
+      mainScene_(options.mainScene),
       engine_(std::make_unique<Engine>(presentation == Presentation::Window
                                            ? LoadTiming::WhenReady
                                            : LoadTiming::Deterministic)) {
@@ -56,9 +57,9 @@ void GameSetup::ProvideFacilities(const Options& options) {
 void GameSetup::ListScenes() {
   ContentPaths content(contentDir_);
   Engine& engine = *engine_;
-  for (const char* name : {"loader", "main"}) {
-    engine.Scenes().Add(YamlScene(name, content.Scenes() / (std::string(name) + ".yaml"), content,
-                                  engine.Pictures()));
+  for (const std::string& name : {std::string("loader"), mainScene_}) {
+    engine.Scenes().Add(
+        YamlScene(name, content.Scenes() / (name + ".yaml"), content, engine.Pictures()));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
@@ -40,6 +41,7 @@ class GameSetup {
 
   Presentation presentation_;
   std::filesystem::path contentDir_;
+  std::string mainScene_;
   std::unique_ptr<Engine> engine_;
   std::shared_ptr<RecordingAudio> recordingAudio_;
   std::shared_ptr<DesktopDevice> device_;

@@ -23,6 +23,21 @@ std::string OneOf(const std::string& option, const std::string& value,
   }
   throw UsageError(option + " takes one of " + list + ", not '" + value + "'");
 }
+
+// A scene is named by a plain file name, so the option can only pick among the content's scenes.
+std::string SceneName(const std::string& option, const std::string& value) {
+  const bool plain =
+      !value.empty() && value.find_first_not_of(
+                            "abcdefghijklmnopqrstuvwxyz"
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+  if (!plain || value == "loader") {
+    throw UsageError(option +
+                     " takes the name of a scene under the content's scenes folder "
+                     "(letters, digits, '_' and '-', without .yaml), not '" +
+                     value + "'");
+  }
+  return value;
+}
 }  // namespace
 
 Options Options::Parse(const std::vector<std::string>& args) {
@@ -49,6 +64,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.script = TakeValue(args, i);
     } else if (a == "--content") {
       o.contentDir = TakeValue(args, i);
+    } else if (a == "--main-scene") {
+      o.mainScene = SceneName(a, TakeValue(args, i));
     } else if (o.mode == RunMode::Check && !a.empty() && a[0] != '-') {
       o.scenesToCheck.push_back(a);
     } else {
@@ -68,7 +85,7 @@ std::filesystem::path Options::ContentDir() const {
 
 const char* Options::Usage() {
   return "usage: quindle [--save-dir DIR] [--lang en|ja] [--network on|off]\n"
-         "               [--ads fill|nofill|fail] [--content DIR]\n"
+         "               [--ads fill|nofill|fail] [--content DIR] [--main-scene NAME]\n"
          "       quindle --headless [same options] [--script FILE]\n"
          "       quindle --check [SCENE...]\n"
          "       quindle --version\n"

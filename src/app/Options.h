@@ -25,6 +25,9 @@ struct Options {
   std::string ads = "fill";
   std::optional<std::string> script;
   std::optional<std::string> contentDir;
+  // The scene loaded at build index 1, by its file name under the content's scenes folder
+  // without ".yaml": the shipped game's "main", or a test scene.
+  std::string mainScene = "main";
   std::vector<std::string> scenesToCheck;
 
   // The content folder: --content, else the project's content/ folder.
