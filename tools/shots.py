@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Screenshots of every view the kept plays pass through, in English and Japanese.
+
+Plays each driver script (content/plays/walkthrough.txt by default) on the headless game and,
+after every command that can change what is on screen, writes a screenshot. A screenshot that is
+the same picture as one already written is dropped, so the folder holds each view in each of its
+states once per language. Files are named by their order, the room and the language:
+
+    python3 tools/shots.py [--out DIR] [--binary PATH] [PLAY...]
+
+Only the standard library is used.
+"""
+
+import argparse
+import hashlib
+import json
+import shlex
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+CHANGING = ("tap ", "tapxy ", "wait ", "key ")
+
+
+def runs_of(play):
+    """Splits a play into runs: (options, commands) for each run on the shared save folder."""
+    runs, options, commands = [], [], []
+    for raw in play.read_text(encoding="utf-8").splitlines():
+        line = raw.strip()
+        if line.startswith("#| quindle"):
+            options = shlex.split(line[len("#| quindle"):])
+        elif line == "#| restart":
+            runs.append((options, commands))
+            commands = []
+        elif line and not line.startswith("#"):
+            commands.append(line)
+    runs.append((options, commands))
+    return runs
+
+
+class Game:
+    """One headless run, driven command by command."""
+
+    def __init__(self, binary, save_dir, lang, options):
+        args = [str(binary), "--headless", "--save-dir", str(save_dir)]
+        args += [o for o in options if o not in ("--lang", "en", "ja")] + ["--lang", lang]
+        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True, cwd=ROOT)
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        answer = self.proc.stdout.readline()
+        if not answer:
+            return None
+        return json.loads(answer)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.stdin.close()
+        self.proc.wait(timeout=30)
+
+
+def shoot(game, out, name, seen):
+    target = out / name
+    answer = game.send(f"screenshot {target}")
+    if not answer or not answer.get("ok"):
+        return False
+    digest = hashlib.sha256(target.read_bytes()).hexdigest()
+    if digest in seen:
+        target.unlink()
+        return False
+    seen.add(digest)
+    return True
+
+
+def play_in(play, lang, binary, out):
+    seen, count = set(), 0
+    with tempfile.TemporaryDirectory() as save_dir:
+        for options, commands in runs_of(play):
+            game = Game(binary, save_dir, lang, options)
+            try:
+                for command in [None] + commands:
+                    if command is not None:
+                        if game.send(command) is None:
+                            break
+                        if not command.startswith(CHANGING):
+                            continue
+                    state = game.send("state") or {}
+                    room = state.get("room") or state.get("screen") or "screen"
+                    count += 1
+                    name = f"{play.stem}-{count:04d}-{room}-{lang}.png"
+                    shoot(game, out, name, seen)
+            finally:
+                game.close()
+    return len(seen)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=ROOT / "build" / "shots")
+    parser.add_argument("--binary", type=Path, default=ROOT / "build" / "release" / "quindle")
+    parser.add_argument("plays", nargs="*", type=Path,
+                        default=[ROOT / "content" / "plays" / "walkthrough.txt"])
+    args = parser.parse_args()
+    args.out.mkdir(parents=True, exist_ok=True)
+    for old in args.out.glob("*.png"):
+        old.unlink()
+    for play in args.plays:
+        if not play.exists():
+            sys.exit(f"shots: no play {play}")
+        for lang in ("en", "ja"):
+            kept = play_in(play.resolve(), lang, args.binary, args.out.resolve())
+            print(f"{play.name} [{lang}]: {kept} screenshots")
+    print(f"in {args.out}")
+
+
+if __name__ == "__main__":
+    main()
