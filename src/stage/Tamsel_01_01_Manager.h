@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/Picture.h"
+#include "platform/Ref.h"
+#include "platform/Sequence.h"
+#include "rooms/AnimeParameter.h"
+#include "rooms/BaseRoomManager.h"
+#include "rooms/EventButton.h"
+
+namespace quindle {
+
+template <class T>
+class SceneType;
+
+// The first room, with the cat. Until the opening has been seen it plays the opening on every
+// showing, and its hot spots come back once 14 frames of it have been shown. The potion used on
+// the cat plays the ending and then shows the clear dialog; the potion stays in the bar and
+// nothing is saved, so the ending can be played again.
+class Tamsel_01_01_Manager : public BaseRoomManager {
+ public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<Tamsel_01_01_Manager>& t);
+
+  PictureHandle defaultSprite = nullptr;
+  AnimeParameter animeOpeningParam;
+  AnimeParameter animeEndingParam;
+  Ref<Node> inputUI;
+  Ref<EventButton> usedButton;
+  Ref<Node> clearDialog;
+  // Set when the opening starts, cleared when the ending starts.
+  bool isOpening = false;
+
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
+
+ public:
+  // Both animations of this room: the base's frames, and during the opening the hot spots
+  // shown again from the 14th frame on.
+  Sequence DoAnimation(float frameSeconds, std::vector<PictureHandle> sprites,
+                       bool hideUIDuringAnime) override;
+  void OnAnimeStart() override;
+  void OnAnimeEnd() override;
+  // Subscribed to the cat while the room is shown.
+  virtual void UseItem(EventButton& eventButton);
+  // Redraws the room's normal look.
+  virtual void UpdateScreen();
+
+  void Opening();
+
+ private:
+  // Whether one of this room's animations is playing now.
+  bool Animating() const;
+};
+
+}  // namespace quindle

@@ -1,0 +1,62 @@
+#include "stage/Tamsel_02_01_01_02_01_Manager.h"
+
+#include "navigation/RoomManager.h"
+#include "platform/scene/TypeRegistrar.h"
+
+namespace quindle {
+
+void Tamsel_02_01_01_02_01_Manager::OnShown() {
+  AddClickHandler(useParam1.UseButton,
+                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_01_01_02_01_Manager::UseItem1));
+  AddClickHandler(useParam2.UseButton,
+                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_01_01_02_01_Manager::UseItem2));
+  UpdateScreen();
+}
+
+void Tamsel_02_01_01_02_01_Manager::OnHidden() {
+  RemoveClickHandler(useParam1.UseButton, EventButton::ClickHandler::Bind(
+                                              *this, &Tamsel_02_01_01_02_01_Manager::UseItem1));
+  RemoveClickHandler(useParam2.UseButton, EventButton::ClickHandler::Bind(
+                                              *this, &Tamsel_02_01_01_02_01_Manager::UseItem2));
+}
+
+void Tamsel_02_01_01_02_01_Manager::UseItem1(EventButton& eventButton) {
+  if (RunUse(useParam1, eventButton)) {
+    UpdateScreen();
+  }
+}
+
+void Tamsel_02_01_01_02_01_Manager::UseItem2(EventButton& eventButton) {
+  UseOn(useParam2, eventButton);
+}
+
+void Tamsel_02_01_01_02_01_Manager::OnAnimeStart() {
+  ShowWhen(useParam1.UseButton, false);
+  ShowWhen(useParam2.UseButton, false);
+}
+
+void Tamsel_02_01_01_02_01_Manager::OnAnimeEnd() {
+  RoomManager::Instance().MoveRoom(destinationRoom);
+}
+
+void Tamsel_02_01_01_02_01_Manager::UpdateScreen() {
+  PictureHandle chosen = useParam1.BeforeSprite;
+  if (WasItemUsed(useParam2.ItemType, useParam2.UsedFlag)) {
+    chosen = useParam2.AfterSprite;
+  } else if (WasItemUsed(useParam1.ItemType, useParam1.UsedFlag)) {
+    chosen = useParam1.AfterSprite;
+  }
+  SetRoomPicture(chosen);
+  ShowWhen(useParam1.UseButton, chosen == useParam1.BeforeSprite);
+  ShowWhen(useParam2.UseButton, chosen == useParam2.BeforeSprite);
+}
+
+void Tamsel_02_01_01_02_01_Manager::Reflect(SceneType<Tamsel_02_01_01_02_01_Manager>& t) {
+  t.Field("useParam1", &Tamsel_02_01_01_02_01_Manager::useParam1);
+  t.Field("useParam2", &Tamsel_02_01_01_02_01_Manager::useParam2);
+  t.Field("destinationRoom", &Tamsel_02_01_01_02_01_Manager::destinationRoom);
+}
+
+QUINDLE_SCRIPT(Tamsel_02_01_01_02_01_Manager, BaseRoomManager);
+
+}  // namespace quindle

@@ -1,0 +1,53 @@
+#include "stage/Tamsel_02_03_01_01_Manager.h"
+
+#include "platform/scene/TypeRegistrar.h"
+#include "stage/StageCatalogue.h"
+#include "state/DataManager.h"
+
+namespace quindle {
+
+void Tamsel_02_03_01_01_Manager::OnShown() {
+  AddClickHandler(useParam.UseButton,
+                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_03_01_01_Manager::UseItem));
+  UpdateScreen();
+}
+
+void Tamsel_02_03_01_01_Manager::OnHidden() {
+  RemoveClickHandler(useParam.UseButton,
+                     EventButton::ClickHandler::Bind(*this, &Tamsel_02_03_01_01_Manager::UseItem));
+}
+
+void Tamsel_02_03_01_01_Manager::UseItem(EventButton& eventButton) {
+  PlayClickSound(eventButton);
+  if (UsedItem(useParam.ItemType, useParam.RemoveItem, useParam.UsedFlag)) {
+    GiveUnlessNone(useParam.ItemGotAfterUsed);
+    StartAnimation(useParam.AnimeParam);
+  } else {
+    StartAnimation(animeParam);
+  }
+}
+
+void Tamsel_02_03_01_01_Manager::OnAnimeStart() {
+  ShowWhen(useParam.UseButton, false);
+}
+
+void Tamsel_02_03_01_01_Manager::OnAnimeEnd() {
+  UpdateScreen();
+}
+
+void Tamsel_02_03_01_01_Manager::UpdateScreen() {
+  const bool keyGot = DataManager::Instance().GotItem(stage::HouseKey);
+  const PictureHandle chosen = keyGot ? useParam.AfterSprite : useParam.BeforeSprite;
+  SetRoomPicture(chosen);
+  ShowWhen(useParam.UseButton, chosen == useParam.BeforeSprite);
+  ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
+}
+
+void Tamsel_02_03_01_01_Manager::Reflect(SceneType<Tamsel_02_03_01_01_Manager>& t) {
+  t.Field("useParam", &Tamsel_02_03_01_01_Manager::useParam);
+  t.Field("animeParam", &Tamsel_02_03_01_01_Manager::animeParam);
+}
+
+QUINDLE_SCRIPT(Tamsel_02_03_01_01_Manager, BaseRoomManager);
+
+}  // namespace quindle

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "navigation/Room.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "rooms/AnimeParameter.h"
+#include "rooms/EventButton.h"
+#include "rooms/UseRoomManager.h"
+#include "state/LogicFlags.h"
+
+namespace quindle {
+
+template <class T>
+class SceneType;
+
+// A character who is first talked to, then given an item, then followed: before the talk only
+// the talk is offered; after it the balloon and the use; once the item is given only the move,
+// whose travel animation ends in the destination.
+class Tamsel_02_03_01_02_01_01_Manager : public UseRoomManager {
+ public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<Tamsel_02_03_01_02_01_01_Manager>& t);
+
+  Ref<Node> inputUI;
+  // Shown after the talk until the item is given.
+  Ref<Node> balloon;
+  Ref<EventButton> talkButton;
+  // Saved as Clear by the talk.
+  LogicFlags talkLogic = LogicFlags::LogicFlag001;
+  AnimeParameter talkAnimeParam;
+  Ref<EventButton> moveButton;
+  AnimeParameter moveAnimeParam;
+  Ref<Room> destinationRoom;
+  // Set by Move, cleared by Talk: whether the animation that ends is the travel.
+  bool isMove = false;
+
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
+
+ public:
+  void OnAnimeStart() override;
+  void OnAnimeEnd() override;
+  void UpdateScreen() override;
+  // Subscribed to the talk hot spot while the room is shown.
+  virtual void Talk(EventButton& eventButton);
+  // Subscribed to the move hot spot while the room is shown.
+  virtual void Move(EventButton& eventButton);
+};
+
+}  // namespace quindle
