@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/Picture.h"
+#include "platform/Ref.h"
+#include "rooms/BaseRoomManager.h"
+#include "rooms/GetParameter.h"
+#include "stage/HotSpotHandlers.h"
+
+namespace quindle {
+
+template <class T>
+class SceneType;
+
+// Room03_04_01, the cage in the basement. Before the cage opens an item can be picked up in front
+// of it; once the wall puzzle opened it the flask is offered, and once the flask is taken the
+// way into the capsule close-up (binArea) appears.
+class Tamsel_03_04_01_Manager : public BaseRoomManager {
+ public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<Tamsel_03_04_01_Manager>& t);
+
+ protected:
+  // The item picked up in front of the cage: its hot spot, item, looks and animation.
+  GetParameter getParam;
+  // The open cage with the flask still inside, and after it was taken.
+  PictureHandle openOnSprite = nullptr;
+  PictureHandle openOffSprite = nullptr;
+  // The way into the capsule close-up; must be set.
+  Ref<Node> binArea;
+  // The flask: its hot spot, item and animation.
+  GetParameter getFrascoParam;
+
+  void OnShown() override;
+  void OnHidden() override;
+
+ public:
+  // Subscribed to the two pick-up hot spots while the room is shown; neither tests anything, as
+  // each hot spot is offered only while its item can be taken.
+  virtual void GetItem(EventButton& eventButton);
+  virtual void GetFrasco(EventButton& eventButton);
+  // Redraws from the saved progress.
+  virtual void UpdateScreen();
+
+  void OnAnimeStart() override;
+  void OnAnimeEnd() override;
+
+ private:
+  std::vector<HotSpotHandler> HotSpots();
+};
+
+}  // namespace quindle

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "rooms/BaseRoomManager.h"
+#include "rooms/GetParameter.h"
+#include "rooms/UseParameter.h"
+#include "stage/HotSpotHandlers.h"
+
+namespace quindle {
+
+template <class T>
+class SceneType;
+
+// Room03_04_02_01, the pot in the basement. Shell, flower and water go in strictly in that order
+// (only the next ingredient's hot spot is offered), then the capsule is taken out; the flask's hot
+// spot is offered from the moment the flask was got. Once the fire under the pot is lit its look
+// wins over every other.
+class Tamsel_03_04_02_01_Manager : public BaseRoomManager {
+ public:
+  // The authored fields scenes may name.
+  static void Reflect(SceneType<Tamsel_03_04_02_01_Manager>& t);
+
+  // The three ingredients; each must remove its item, as the pot tests their Used state.
+  UseParameter useShellParam;
+  UseParameter useFlowerParam;
+  UseParameter useWaterParam;
+  // The capsule taken from the pot.
+  GetParameter getCapsuleParam;
+  // The flask used on the pot; its BeforeSprite is the look once the fire is lit.
+  UseParameter useFrascoParam;
+  // The view's hot spots, hidden while an animation plays.
+  Ref<Node> inputUI;
+
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
+
+ public:
+  // Subscribed to the ingredients' and the flask's hot spots while the room is shown.
+  virtual void UseShell(EventButton& eventButton);
+  virtual void UseFlower(EventButton& eventButton);
+  virtual void UseWater(EventButton& eventButton);
+  virtual void UseFrasco(EventButton& eventButton);
+  // The use of `param` on the pot; with any other selection nothing at all.
+  virtual void UseParts(const UseParameter& param, EventButton& eventButton);
+  // Subscribed to the capsule's hot spot; offered only while the capsule was never got.
+  virtual void GetCapsule(EventButton& eventButton);
+  // Redraws from the saved progress.
+  virtual void UpdateScreen();
+
+  void OnAnimeStart() override;
+  void OnAnimeEnd() override;
+
+ private:
+  std::vector<HotSpotHandler> HotSpots();
+};
+
+}  // namespace quindle
