@@ -10,14 +10,16 @@
 
 namespace quindle {
 
-ReadContext::ReadContext(std::string file, const TypeRegistry& types, AssetFiles& assets,
-                         std::vector<Problem>& problems)
-    : file_(std::move(file)), types_(types), assets_(assets), problems_(problems) {}
+ReadContext::ReadContext(std::vector<std::string> files, const TypeRegistry& types,
+                         AssetFiles& assets, std::vector<Problem>& problems)
+    : files_(std::move(files)), types_(types), assets_(assets), problems_(problems) {}
 
 ReadContext::~ReadContext() = default;
 
 void ReadContext::Report(SourceMark at, const std::string& message) {
-  problems_.push_back({file_, at, label_.empty() ? message : label_ + ": " + message});
+  problems_.push_back({files_.at(static_cast<std::size_t>(at.file)),
+                       {at.line, at.column},
+                       label_.empty() ? message : label_ + ": " + message});
 }
 
 void ReadContext::WrongKind(const SceneValue& value, std::string_view expected) {

@@ -22,12 +22,13 @@ class NodeLocator;
 class TypeRegistry;
 struct SceneTypeInfo;
 
-// What reading one scene file shares: the problems found so far, which field is being read
+// What reading one scene shares: the problems found so far, which field is being read
 // (so that every message names it), the node holding it, the registered types, the asset
 // files, and the work left until the whole tree exists (references, button calls).
 class ReadContext {
  public:
-  ReadContext(std::string file, const TypeRegistry& types, AssetFiles& assets,
+  // `files` names the scene's files by number (SourceMark::file).
+  ReadContext(std::vector<std::string> files, const TypeRegistry& types, AssetFiles& assets,
               std::vector<Problem>& problems);
   ~ReadContext();
   ReadContext(const ReadContext&) = delete;
@@ -105,7 +106,7 @@ class ReadContext {
     std::function<void(ReadContext&)> run;
   };
 
-  std::string file_;
+  std::vector<std::string> files_;
   const TypeRegistry& types_;
   AssetFiles& assets_;
   std::vector<Problem>& problems_;

@@ -29,24 +29,9 @@ void SceneBuilder::ForEachItem(const SceneValue& list, std::string_view expected
   }
 }
 
-std::vector<std::unique_ptr<Node>> SceneBuilder::Build(const SceneValue& document) {
+std::vector<std::unique_ptr<Node>> SceneBuilder::Build(const SceneValue& nodes) {
   std::vector<std::unique_ptr<Node>> roots;
-  if (!document.IsMap()) {
-    context_.WrongKind(document, "a scene: a map with a 'nodes' list");
-    return roots;
-  }
-  for (const SceneValue::Entry& e : document.entries) {
-    if (e.key != "nodes") {
-      context_.Report(e.keyMark, "unknown key '" + e.key + "' at the top of a scene" +
-                                     SuggestionHint(e.key, {"nodes"}));
-    }
-  }
-  const SceneValue* nodes = document.Find("nodes");
-  if (nodes == nullptr) {
-    context_.Report(document, "a scene needs a 'nodes' list");
-    return roots;
-  }
-  ForEachItem(*nodes, kNodeShape, [&](const SceneValue& item) {
+  ForEachItem(nodes, kNodeShape, [&](const SceneValue& item) {
     if (auto node = BuildNode(item)) {
       roots.push_back(std::move(node));
     }

@@ -18,7 +18,8 @@ class SceneBuilder {
  public:
   explicit SceneBuilder(ReadContext& context) : context_(context) {}
 
-  std::vector<std::unique_ptr<Node>> Build(const SceneValue& document);
+  // The roots of the scene from its list of nodes (includes already in place).
+  std::vector<std::unique_ptr<Node>> Build(const SceneValue& nodes);
 
  private:
   std::unique_ptr<Node> BuildNode(const SceneValue& value);

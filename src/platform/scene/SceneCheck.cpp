@@ -9,7 +9,7 @@ namespace quindle {
 
 namespace {
 
-std::vector<std::filesystem::path> ShippedScenes(const ContentPaths& content) {
+std::vector<std::filesystem::path> ShippedFiles(const ContentPaths& content) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(content.Scenes(), error)) {
@@ -19,6 +19,47 @@ std::vector<std::filesystem::path> ShippedScenes(const ContentPaths& content) {
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+std::filesystem::path SameFileKey(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::absolute(file, ignored).lexically_normal();
+}
+
+bool Includes(const SceneBuild& scene, const SceneBuild& part) {
+  if (&scene == &part) {
+    return false;
+  }
+  std::filesystem::path key = SameFileKey(part.file);
+  return std::any_of(scene.files.begin() + 1, scene.files.end(),
+                     [&](const std::string& f) { return SameFileKey(f) == key; });
+}
+
+// Of the shipped files, the scenes: those no other one includes. Files that include each other
+// with no scene above them are scenes too, so that their cycle is reported.
+std::vector<SceneBuild> ShippedScenes(std::vector<SceneBuild> all) {
+  std::vector<bool> scene(all.size());
+  auto includedBy = [&](std::size_t part, auto by) {
+    for (std::size_t s = 0; s < all.size(); ++s) {
+      if (by(s) && Includes(all[s], all[part])) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    scene[i] = !includedBy(i, [](std::size_t) { return true; });
+  }
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    scene[i] = scene[i] || !includedBy(i, [&](std::size_t s) { return scene[s]; });
+  }
+  std::vector<SceneBuild> scenes;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (scene[i]) {
+      scenes.push_back(std::move(all[i]));
+    }
+  }
+  return scenes;
 }
 
 std::string Count(std::size_t n, const char* one, const char* many) {
@@ -32,7 +73,14 @@ int RunSceneCheck(const std::vector<std::string>& scenes, const std::filesystem:
   ContentPaths content(contentDir);
   std::vector<std::filesystem::path> files(scenes.begin(), scenes.end());
   if (files.empty()) {
-    files = ShippedScenes(content);
+    files = ShippedFiles(content);
+  }
+  std::vector<SceneBuild> checked;
+  for (const auto& file : files) {
+    checked.push_back(CheckScene(file, content));
+  }
+  if (scenes.empty()) {
+    checked = ShippedScenes(std::move(checked));
   }
   std::vector<std::string> faults = TypeRegistry::Instance().Faults();
   for (const std::string& fault : faults) {
@@ -43,15 +91,20 @@ int RunSceneCheck(const std::vector<std::string>& scenes, const std::filesystem:
   }
   std::size_t problems = 0;
   std::size_t badFiles = 0;
-  for (const auto& file : files) {
-    std::vector<Problem> found = CheckScene(file, content);
-    for (const Problem& p : found) {
+  std::size_t included = 0;
+  for (const SceneBuild& scene : checked) {
+    for (const Problem& p : scene.problems) {
       out << p.ToString() << '\n';
     }
-    problems += found.size();
-    badFiles += found.empty() ? 0 : 1;
+    problems += scene.problems.size();
+    badFiles += scene.problems.empty() ? 0 : 1;
+    included += scene.files.size() - 1;
   }
-  out << "checked " << Count(files.size(), "scene", "scenes") << ": ";
+  out << "checked " << Count(checked.size(), "scene", "scenes");
+  if (included > 0) {
+    out << " with " << Count(included, "included file", "included files");
+  }
+  out << ": ";
   if (problems == 0) {
     out << "no problems\n";
   } else {

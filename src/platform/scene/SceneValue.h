@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/SourceMark.h"
@@ -28,6 +29,9 @@ class SceneValue {
 
   // The value under `key` in a map, or nullptr.
   const SceneValue* Find(std::string_view key) const;
+  SceneValue* Find(std::string_view key) {
+    return const_cast<SceneValue*>(std::as_const(*this).Find(key));
+  }
   // How the value reads in a message: "the text 'abc'", "a list", "a map", "nothing".
   std::string Describe() const;
 

@@ -1,11 +1,9 @@
 #include "platform/scene/YamlScene.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <unordered_set>
 
 #include "platform/Node.h"
 #include "platform/PictureLibrary.h"
@@ -13,8 +11,9 @@
 #include "platform/scene/ReadContext.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneProblems.h"
+#include "platform/scene/SceneSources.h"
+#include "platform/scene/SceneText.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/scene/YamlReader.h"
 
 namespace quindle {
 
@@ -38,16 +37,18 @@ class BuiltScenePlan final : public ScenePlan {
   bool handedOver_ = false;
 };
 
-bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = std::move(buffer).str();
-  return true;
+// Puts problems in file order and drops repeats: a file included twice has its problems found
+// twice.
+void InFileOrder(std::vector<Problem>& problems, const std::vector<std::string>& files) {
+  std::unordered_set<std::string> seen;
+  std::erase_if(problems, [&](const Problem& p) { return !seen.insert(p.ToString()).second; });
+  auto number = [&](const Problem& p) {
+    return std::find(files.begin(), files.end(), p.file) - files.begin();
+  };
+  std::stable_sort(problems.begin(), problems.end(), [&](const Problem& a, const Problem& b) {
+    return std::tuple(number(a), a.at.line, a.at.column) <
+           std::tuple(number(b), b.at.line, b.at.column);
+  });
 }
 
 }  // namespace
@@ -56,33 +57,29 @@ SceneBuild BuildScene(std::string_view text, const std::string& file, const Cont
                       PictureLibrary& pictures) {
   SceneBuild build;
   build.file = file;
-  std::optional<SceneValue> document = ReadYaml(text, file, build.problems);
-  if (!document) {
-    return build;
-  }
+  SceneSources sources = ReadSceneSources(text, file, content, build.problems);
+  build.files = sources.files;
   AssetFiles assets(content, pictures);
-  ReadContext context(file, TypeRegistry::Instance(), assets, build.problems);
-  build.roots = SceneBuilder(context).Build(*document);
+  ReadContext context(std::move(sources.files), TypeRegistry::Instance(), assets, build.problems);
+  build.roots = SceneBuilder(context).Build(sources.nodes);
   context.Link(build.roots);
-  // In file order, whichever stage found them; problems of the whole file come first.
-  std::stable_sort(build.problems.begin(), build.problems.end(),
-                   [](const Problem& a, const Problem& b) {
-                     return std::pair(a.at.line, a.at.column) < std::pair(b.at.line, b.at.column);
-                   });
+  // Whichever stage found them; problems of the whole file come first.
+  InFileOrder(build.problems, build.files);
   return build;
 }
 
 SceneBuild BuildSceneFile(const std::filesystem::path& file, const ContentPaths& content,
                           PictureLibrary& pictures) {
-  std::string text;
   std::string error;
-  if (!ReadFile(file, text, error)) {
+  std::optional<std::string> text = ReadSceneText(file, error);
+  if (!text) {
     SceneBuild build;
     build.file = file.string();
+    build.files = {build.file};
     build.problems.push_back({file.string(), {}, "cannot read the scene file: " + error});
     return build;
   }
-  return BuildScene(text, file.string(), content, pictures);
+  return BuildScene(*text, file.string(), content, pictures);
 }
 
 std::unique_ptr<ScenePlan> PlanScene(SceneBuild build) {
@@ -99,9 +96,11 @@ SceneEntry YamlScene(std::string name, std::filesystem::path file, ContentPaths 
           }};
 }
 
-std::vector<Problem> CheckScene(const std::filesystem::path& file, const ContentPaths& content) {
+SceneBuild CheckScene(const std::filesystem::path& file, const ContentPaths& content) {
   PictureLibrary pictures;
-  return BuildSceneFile(file, content, pictures).problems;
+  SceneBuild build = BuildSceneFile(file, content, pictures);
+  build.roots.clear();  // before the pictures they hold
+  return build;
 }
 
 }  // namespace quindle

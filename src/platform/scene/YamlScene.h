@@ -19,11 +19,15 @@ class PictureLibrary;
 // (every one of them; the nodes are then not to be used).
 struct SceneBuild {
   std::string file;
+  // The scene file and every file it includes, in the order they were first read.
+  std::vector<std::string> files;
   std::vector<std::unique_ptr<Node>> roots;
   std::vector<Problem> problems;
 };
 
-// Reads, checks and builds a scene from YAML text; `file` names it in problems. Runs no hook and
+// Reads, checks and builds a scene from YAML text standing at `file`, which names it in problems
+// and whose folder its includes are relative to. Problems come in file order: the scene file's,
+// then each included file's, each problem once. Runs no hook and
 // touches nothing of the engine but `pictures` (which is safe across threads), so it may run on
 // a loader thread.
 SceneBuild BuildScene(std::string_view text, const std::string& file, const ContentPaths& content,
@@ -38,7 +42,8 @@ std::unique_ptr<ScenePlan> PlanScene(SceneBuild build);
 SceneEntry YamlScene(std::string name, std::filesystem::path file, ContentPaths content,
                      PictureLibrary& pictures);
 
-// Every problem of a scene file, for the checker; the scene is built and thrown away.
-std::vector<Problem> CheckScene(const std::filesystem::path& file, const ContentPaths& content);
+// Every problem of a scene file and the files it is made of, for the checker; the nodes are built
+// and thrown away (`roots` is empty).
+SceneBuild CheckScene(const std::filesystem::path& file, const ContentPaths& content);
 
 }  // namespace quindle

@@ -74,6 +74,43 @@ TEST_F(SceneCheckTest, ChecksTheShippedScenesOrTheGivenOnes) {
   }
 }
 
+TEST_F(SceneCheckTest, ChecksIncludedFilesWithTheSceneAndNotOnTheirOwn) {
+  // c.yaml includes a part in a folder and one beside it; e.yaml and f.yaml include each other.
+  Write("scenes/c.yaml", "nodes:\n  - include: parts/room.yaml\n  - include: d.yaml\n");
+  const std::string room = Write("scenes/parts/room.yaml",
+                                 "nodes:\n  - name: Room\n    components: [{type: TestRoon}]\n")
+                               .string();
+  const std::string d =
+      Write("scenes/d.yaml",
+            "nodes:\n  - name: D\n"
+            "    components: [{type: TestRoom, useParam: {AfterInputUI: ../Room}}]\n")
+          .string();
+  const std::string f = Write("scenes/f.yaml", "nodes:\n  - include: e.yaml\n").string();
+  Write("scenes/e.yaml", "nodes:\n  - include: f.yaml\n");
+  const std::string b = bad.string();
+  struct Case {
+    std::vector<std::string> scenes;
+    std::vector<std::string> output;
+  };
+  const std::vector<Case> cases = {
+      {{},
+       {b + ":3:25: unknown component type 'TestHotSpo'; did you mean 'TestHotSpot'?",
+        b + ":5:11: rect: expected [x, y, width, height], found a list of 2 values",
+        room + ":3:25: unknown component type 'TestRoon'; did you mean 'TestRoom'?",
+        f + ":2:5: cannot include 'e.yaml': the includes form a cycle: e.yaml -> f.yaml -> e.yaml",
+        "checked 4 scenes with 3 included files: 4 problems in 3 scenes"}},
+      {{d},
+       {d + ":3:60: TestRoom.useParam.AfterInputUI: no node at '../Room': the scene's top has no "
+            "child 'Room'; expected one of: D",
+        "checked 1 scene: 1 problem in 1 scene"}},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    EXPECT_EQ(RunSceneCheck(c.scenes, root, out), 1);
+    EXPECT_THAT(SceneLines(out.str()), ElementsAreArray(c.output));
+  }
+}
+
 TEST_F(SceneCheckTest, SaysSoWhenThereAreNoScenes) {
   std::filesystem::remove_all(root / "scenes");
   std::ostringstream out;

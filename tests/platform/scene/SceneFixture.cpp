@@ -31,6 +31,14 @@ MarkedText TakeMark(std::string_view text) {
   return marked;
 }
 
+std::vector<std::string> Names(const std::vector<Node*>& nodes) {
+  std::vector<std::string> names;
+  for (const Node* n : nodes) {
+    names.push_back(n->Name());
+  }
+  return names;
+}
+
 SceneFixture::SceneFixture() : root(FreshFolder()), content(root) {
   Write("pictures/room.svg", "<svg/>");
   Write("pictures/key.svg", "<svg/>");

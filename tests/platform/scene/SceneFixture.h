@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/PictureLibrary.h"
 #include "platform/scene/ContentPaths.h"
@@ -19,6 +20,9 @@ struct MarkedText {
   SourceMark mark;
 };
 MarkedText TakeMark(std::string_view text);
+
+// The names of `nodes`, in order.
+std::vector<std::string> Names(const std::vector<Node*>& nodes);
 
 // A content folder in a fresh temporary folder, holding the pictures room.svg, key.svg and
 // items/key.svg and the sound click.wav; scenes are built against it.

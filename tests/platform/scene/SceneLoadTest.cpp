@@ -79,14 +79,6 @@ nodes:
             interactable: false
 )";
 
-std::vector<std::string> Names(const std::vector<Node*>& nodes) {
-  std::vector<std::string> names;
-  for (const Node* n : nodes) {
-    names.push_back(n->Name());
-  }
-  return names;
-}
-
 class SceneLoadTest : public SceneFixture {
  protected:
   void SetUp() override {
