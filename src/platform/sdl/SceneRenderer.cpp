@@ -12,7 +12,6 @@
 #include "platform/scene/ContentPaths.h"
 #include "platform/sdl/OverlayPainter.h"
 #include "platform/sdl/SdlError.h"
-#include "platform/sdl/Utf8Prefix.h"
 
 namespace quindle {
 
@@ -101,9 +100,9 @@ void SceneRenderer::DrawNode(const Node& node, float alpha) {
     DrawImage(*image, transform, alpha);
   }
   if (const TextLabel* label = node.Get<TextLabel>()) {
-    TextStyle style{label->FontSize(), label->GetColor(), label->Alignment()};
-    DrawText(transform.LocalToCanvas(), transform.Size(),
-             Utf8Prefix(label->Text(), label->VisibleCharacters()), style, alpha);
+    TextStyle style{label->FontSize(), label->GetColor(), label->Alignment(),
+                    label->VisibleCharacters()};
+    DrawText(transform.LocalToCanvas(), transform.Size(), label->Text(), style, alpha);
   }
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     DrawNode(node.ChildAt(i), alpha);
@@ -160,7 +159,7 @@ void SceneRenderer::DrawText(const Affine2& localToCanvas, Vec2 size, std::strin
   }
   int pixelSize = static_cast<int>(std::lround(style.fontSize * pixelsPerUnit));
   int wrapWidth = static_cast<int>(std::floor(size.x * pixelsPerUnit));
-  Raster raster = texts_.Get(text, pixelSize, wrapWidth, style.alignment);
+  Raster raster = texts_.Get(text, pixelSize, wrapWidth, style.alignment, style.visibleCharacters);
   if (raster.texture == nullptr) {
     return;
   }

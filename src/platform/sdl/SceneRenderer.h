@@ -29,6 +29,7 @@ struct TextStyle {
   float fontSize = 32;
   Color color;
   TextAlignment alignment = TextAlignment::Center;
+  int visibleCharacters = -1;  // how many code points are drawn; all when negative
 };
 
 // Draws a world onto an SDL renderer whose drawing area is the 720 x 1280 canvas (a surface of

@@ -1,9 +1,14 @@
 #include "platform/sdl/TextCache.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
+#include "platform/TextWrap.h"
 #include "platform/sdl/HashCombine.h"
 #include "platform/sdl/SdlError.h"
+#include "platform/sdl/Utf8Prefix.h"
 
 namespace quindle {
 
@@ -13,16 +18,69 @@ constexpr std::uint64_t kIdleFrames = 120;
 constexpr int kOpeningSize = 32;
 constexpr int kMaxPixelSize = 1024;
 
-int WrappedAlign(TextAlignment alignment) {
+// Where a line `lineWidth` wide starts across a block `blockWidth` wide.
+int LineX(TextAlignment alignment, int blockWidth, int lineWidth) {
   switch (alignment) {
     case TextAlignment::Left:
-      return TTF_WRAPPED_ALIGN_LEFT;
+      return 0;
     case TextAlignment::Center:
-      return TTF_WRAPPED_ALIGN_CENTER;
+      return (blockWidth - lineWidth) / 2;
     case TextAlignment::Right:
-      return TTF_WRAPPED_ALIGN_RIGHT;
+      return blockWidth - lineWidth;
   }
-  return TTF_WRAPPED_ALIGN_CENTER;
+  return 0;
+}
+
+// The size the text takes when rendered on its own: its width, and a height that holds every
+// glyph of it.
+SDL_Point SizeOf(TTF_Font* font, std::string_view text) {
+  SDL_Point size{0, 0};
+  return TTF_SizeUTF8(font, std::string(text).c_str(), &size.x, &size.y) == 0 ? size
+                                                                              : SDL_Point{0, 0};
+}
+
+// The lines drawn one under the other, each placed across the block by its whole width; only
+// the part of each before `visibleEnd` (a place in the text the lines are views into) is drawn.
+SurfacePtr SetLines(TTF_Font* font, const std::vector<std::string_view>& lines,
+                    const char* visibleEnd, TextAlignment alignment) {
+  const int lineSkip = TTF_FontLineSkip(font);
+  std::vector<SDL_Point> sizes;
+  int blockWidth = 0;
+  int height = TTF_FontHeight(font) + lineSkip * static_cast<int>(lines.size() - 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    sizes.push_back(SizeOf(font, lines[i]));
+    blockWidth = std::max(blockWidth, sizes.back().x);
+    height = std::max(height, lineSkip * static_cast<int>(i) + sizes.back().y);
+  }
+  if (blockWidth <= 0 || height <= 0) {
+    return nullptr;
+  }
+  SurfacePtr block(
+      SDL_CreateRGBSurfaceWithFormat(0, blockWidth, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!block) {
+    ThrowSdlError("cannot make a surface");
+  }
+  // Transparent white, so that the edges of the glyphs blended onto it stay white.
+  SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  const SDL_Color white{255, 255, 255, 255};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const auto shown = std::clamp<std::ptrdiff_t>(visibleEnd - line.data(), 0,
+                                                  static_cast<std::ptrdiff_t>(line.size()));
+    if (shown == 0) {
+      continue;
+    }
+    SurfacePtr glyphs(
+        TTF_RenderUTF8_Blended(font, std::string(line.substr(0, shown)).c_str(), white));
+    if (!glyphs) {
+      continue;  // nothing that draws, such as spaces alone
+    }
+    SDL_Rect at{LineX(alignment, blockWidth, sizes[i].x), lineSkip * static_cast<int>(i), glyphs->w,
+                glyphs->h};
+    SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
+  }
+  return block;
 }
 
 }  // namespace
@@ -32,6 +90,7 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
   HashCombine(h, k.pixelSize);
   HashCombine(h, k.wrapWidth);
   HashCombine(h, static_cast<int>(k.alignment));
+  HashCombine(h, k.visibleCharacters);
   return h;
 }
 
@@ -42,12 +101,13 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFi
   }
 }
 
-Raster TextCache::Get(std::string_view text, int pixelSize, int wrapWidth,
-                      TextAlignment alignment) {
-  if (text.empty() || pixelSize < 1 || pixelSize > kMaxPixelSize) {
+Raster TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment,
+                      int visibleCharacters) {
+  if (Utf8Prefix(text, visibleCharacters).empty() || pixelSize < 1 || pixelSize > kMaxPixelSize) {
     return {};
   }
-  Key key{std::string(text), pixelSize, wrapWidth < 0 ? 0 : wrapWidth, alignment};
+  Key key{std::string(text), pixelSize, wrapWidth < 0 ? 0 : wrapWidth, alignment,
+          visibleCharacters < 0 ? -1 : visibleCharacters};
   if (Raster raster = rasters_.Find(key, frame_); raster.texture != nullptr) {
     return raster;
   }
@@ -56,12 +116,16 @@ Raster TextCache::Get(std::string_view text, int pixelSize, int wrapWidth,
 }
 
 OwnedRaster TextCache::Render(const Key& key) {
-  TTF_SetFontSize(font_.get(), key.pixelSize);
-  TTF_SetFontWrappedAlign(font_.get(), WrappedAlign(key.alignment));
-  const SDL_Color white{255, 255, 255, 255};
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font_.get(), key.text.c_str(), white,
-                                                    static_cast<Uint32>(key.wrapWidth)));
-  // Text made only of line breaks has nothing to draw.
+  TTF_Font* font = font_.get();
+  TTF_SetFontSize(font, key.pixelSize);
+  const std::string_view text = key.text;
+  const std::vector<std::string_view> lines = WrapText(
+      text, static_cast<float>(key.wrapWidth),
+      [font](std::string_view piece) { return static_cast<float>(SizeOf(font, piece).x); },
+      WritingLanguage(text));
+  const std::string_view visible = Utf8Prefix(text, key.visibleCharacters);
+  SurfacePtr surface = SetLines(font, lines, visible.data() + visible.size(), key.alignment);
+  // Text made only of line breaks and spaces has nothing to draw.
   return surface ? RasterFromSurface(renderer_, surface.get()) : OwnedRaster{};
 }
 

@@ -14,16 +14,20 @@
 
 namespace quindle {
 
-// Text set in one font for one renderer. Each text is rendered once per pixel size, wrap width
-// and alignment, in white (callers tint it), and kept while it is drawn.
+// Text set in one font for one renderer, broken into lines by the rules of its language (see
+// WrapText). Each text is rendered once per pixel size, wrap width, alignment and count of
+// visible characters, in white (callers tint it), and kept while it is drawn.
 class TextCache {
  public:
   // Throws SdlError when the font cannot be opened.
   TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
 
   // The text in lines no wider than `wrapWidth` pixels (breaking only at line breaks when it is
-  // 0); an empty raster when there is nothing to draw.
-  Raster Get(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment);
+  // 0); an empty raster when there is nothing to draw. Only the first `visibleCharacters` code
+  // points are drawn (all when negative), each where it stands in the whole text, so that a
+  // text being revealed never moves.
+  Raster Get(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment,
+             int visibleCharacters = -1);
 
   // Ends a frame: text not drawn for some frames is freed.
   void EndFrame();
@@ -34,6 +38,7 @@ class TextCache {
     int pixelSize = 0;
     int wrapWidth = 0;
     TextAlignment alignment = TextAlignment::Center;
+    int visibleCharacters = -1;
     friend bool operator==(const Key&, const Key&) = default;
   };
   struct KeyHash {

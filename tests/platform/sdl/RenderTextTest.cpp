@@ -109,6 +109,16 @@ TEST_F(RenderTextTest, VisibleCharactersCountsCodePoints) {
   EXPECT_EQ(all.count, InkOf(Draw()).count) << "a count beyond the text draws all of it";
 }
 
+TEST_F(RenderTextTest, RevealedCharactersStandWhereTheWholeTextPutsThem) {
+  Label("Hello\nHello");
+  Ink whole = InkOf(Draw());
+  Label("Hello\nHello").SetVisibleCharacters(2);
+  Ink revealed = InkOf(Draw());
+  EXPECT_NEAR(revealed.left, whole.left, 1);
+  EXPECT_NEAR(revealed.top, whole.top, 1);
+  EXPECT_LT(revealed.right, whole.right - 40);
+}
+
 TEST_F(RenderTextTest, ScaledLabelScalesItsTextWithTheRect) {
   Label("Hi", TextAlignment::Left);
   Ink plain = InkOf(Draw());
