@@ -28,6 +28,10 @@ TEST(JapaneseTextsTest, TheShippedScenesSetJapanesePunctuationFullWidth) {
   PictureLibrary pictures;
   std::vector<std::string> messages;
   for (const auto& entry : std::filesystem::directory_iterator(content.Scenes())) {
+    // The scenes themselves; the files they include are read through them.
+    if (!entry.is_regular_file() || entry.path().extension() != ".yaml") {
+      continue;
+    }
     SceneBuild scene = BuildSceneFile(entry.path(), content, pictures);
     ASSERT_TRUE(scene.problems.empty()) << entry.path();
     for (const auto& root : scene.roots) {
