@@ -1,7 +1,5 @@
 #include "stage/StageRoomsFixture.h"
 
-#include "platform/ImageView.h"
-
 namespace quindle::testing {
 
 namespace {
@@ -444,27 +442,15 @@ void StageRoomsFixture::LeaveAndReturn(const std::string& room) {
 }
 
 std::string StageRoomsFixture::PictureOf(const std::string& room) {
-  const PictureHandle picture = At(room).Get<ImageView>()->GetPicture();
-  return picture == nullptr ? "~" : picture->Name();
+  return PictureName(At(room));
 }
 
 void StageRoomsFixture::Apply(const Progress& progress) {
-  for (const auto& [item, status] : progress.items) {
-    Data().SaveItemStatus(item, status);
-  }
-  for (LogicFlags flag : progress.clear) {
-    Data().SaveFlagStatus(flag, LogicStatus::Clear);
-  }
+  ApplyProgress(progress);
 }
 
 Names StageRoomsFixture::ShownOf(const std::string& room, const Names& nodes) {
-  Names shown;
-  for (const std::string& node : nodes) {
-    if (Shown(At(room + "/" + node))) {
-      shown.push_back(node);
-    }
-  }
-  return shown;
+  return ShownBelow(At(room), nodes);
 }
 
 void StageRoomsFixture::ExpectLooks(const std::string& room, const Names& nodes,

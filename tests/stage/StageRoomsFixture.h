@@ -6,15 +6,12 @@
 
 #include "platform/Node.h"
 #include "rooms/RoomSceneFixture.h"
+#include "stage/StageProgress.h"
 #include "state/ItemStatus.h"
 #include "state/ItemTypes.h"
 #include "state/LogicFlags.h"
 
 namespace quindle::testing {
-
-using Names = std::vector<std::string>;
-inline constexpr ItemStatus Belonging = ItemStatus::Belonging;
-inline constexpr ItemStatus Used = ItemStatus::Used;
 
 // The ids the rooms below choose where the stage leaves the choice to the scene.
 namespace scene {
@@ -30,12 +27,6 @@ inline constexpr ItemTypes GrassFollowUp = ItemTypes::Item041;
 inline constexpr LogicFlags BoxSolved = LogicFlags::LogicFlag030;
 inline constexpr LogicFlags BoxFirstPlate = LogicFlags::LogicFlag031;
 }  // namespace scene
-
-// A state of the progress record to draw a room from: item states and the flags that are Clear.
-struct Progress {
-  std::vector<std::pair<ItemTypes, ItemStatus>> items;
-  std::vector<LogicFlags> clear;
-};
 
 // One row of a room's look table: drawn from `progress`, the room shows `picture` and, of the
 // nodes the table names, just `shown`.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/Ref.h"
+#include "rooms/BaseRoomManager.h"
+#include "rooms/EventButton.h"
+
+namespace quindle {
+
+// A door opened in place: a tap draws it open at once, with no animation and nothing saved.
+// Whether it is drawn open is worked out afresh each time the room is shown: coming back from
+// the space behind it keeps it open, arriving from anywhere else shows it closed.
+//
+// Each door declares the open button among its own fields, in its own order, keeps its open
+// state in a field of its own name, and says when it is drawn open on arrival and how it looks.
+class InPlaceDoorRoomManager : public BaseRoomManager {
+ public:
+  // Opens the door; each door says when it is offered.
+  Ref<EventButton> openButton;
+
+  // Subscribed to the open button while the room is shown: click sound, drawn open, redrawn.
+  virtual void Open(EventButton& eventButton);
+  // Redraws from the open state and the saved progress.
+  virtual void UpdateScreen() = 0;
+
+ protected:
+  // Whether the door is drawn open as the room is shown.
+  virtual bool OpenOnArrival() = 0;
+  virtual void SetDrawnOpen(bool open) = 0;
+
+  // Whether the room left last bears one of these names, compared exactly.
+  static bool CameBackFrom(std::initializer_list<std::string_view> rooms);
+
+  void OnShown() override;
+  void OnHidden() override;
+
+ private:
+  EventButton::ClickHandler OpenHandler();
+};
+
+}  // namespace quindle

@@ -1,0 +1,29 @@
+#include "stage/Tamsel_02_01_01_02_Manager.h"
+
+#include "platform/scene/TypeRegistrar.h"
+
+namespace quindle {
+
+PictureHandle Tamsel_02_01_01_02_Manager::DoorLook() {
+  if (WasItemUsed(useParam2.ItemType, useParam2.UsedFlag)) {
+    return useParam2.AfterSprite;
+  }
+  if (WasItemUsed(useParam1.ItemType, useParam1.UsedFlag)) {
+    return useParam1.AfterSprite;
+  }
+  return useParam1.BeforeSprite;
+}
+
+bool Tamsel_02_01_01_02_Manager::IsUnlocked() {
+  return WasItemUsed(useParam2.ItemType, useParam2.UsedFlag);
+}
+
+void Tamsel_02_01_01_02_Manager::Reflect(SceneType<Tamsel_02_01_01_02_Manager>& t) {
+  t.Field("useParam1", &Tamsel_02_01_01_02_Manager::useParam1);
+  t.Field("useParam2", &Tamsel_02_01_01_02_Manager::useParam2);
+  ReflectDoorFields(t);
+}
+
+QUINDLE_SCRIPT(Tamsel_02_01_01_02_Manager, BaseRoomManager);
+
+}  // namespace quindle

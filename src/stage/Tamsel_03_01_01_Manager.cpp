@@ -1,0 +1,23 @@
+#include "stage/Tamsel_03_01_01_Manager.h"
+
+#include "platform/scene/TypeRegistrar.h"
+#include "state/DataManager.h"
+
+namespace quindle {
+
+PictureHandle Tamsel_03_01_01_Manager::DoorLook() {
+  return flagParam.BeforeSprite;
+}
+
+bool Tamsel_03_01_01_Manager::IsUnlocked() {
+  return DataManager::Instance().IsClearFlag(flagParam.LogicFlag);
+}
+
+void Tamsel_03_01_01_Manager::Reflect(SceneType<Tamsel_03_01_01_Manager>& t) {
+  t.Field("flagParam", &Tamsel_03_01_01_Manager::flagParam);
+  ReflectDoorFields(t);
+}
+
+QUINDLE_SCRIPT(Tamsel_03_01_01_Manager, BaseRoomManager);
+
+}  // namespace quindle

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Picture.h"
+#include "rooms/AnimeParameter.h"
+#include "stage/LeadOnDoorRoomManager.h"
+
+namespace quindle {
+
+template <class T>
+class SceneType;
+
+// Room03_04_01_01, the opening mechanism by the cage: the way on is offered once the crystal ball
+// was used elsewhere and until the basement wall puzzle is solved. It hides its open button while
+// it opens.
+class Tamsel_03_04_01_01_Manager : public LeadOnDoorRoomManager {
+ public:
+  // The authored fields scenes may name, in order: defaultSprite, openButton, animeOpen,
+  // destinationRoom (the room view entered after the animation).
+  static void Reflect(SceneType<Tamsel_03_04_01_01_Manager>& t);
+
+  // The only look of this view.
+  PictureHandle defaultSprite = nullptr;
+  AnimeParameter animeOpen;
+
+ protected:
+  const AnimeParameter& Opening() const override { return animeOpen; }
+  PictureHandle DoorLook() override;
+  bool IsUnlocked() override;
+};
+
+}  // namespace quindle
