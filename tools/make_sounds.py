@@ -234,6 +234,22 @@ SOUNDS = {
         (0.21, tone(1568, 0.40, "sine"), 0.8),
         (0.00, noise(0.60, 74, smooth=0.1, attack=0.2), 0.08),
     ),
+    # Iron bars shaken: quick metallic knocks.
+    "rattle": lambda: mix(
+        (0.00, tone(700, 0.05, "square", release=0.04), 0.5),
+        (0.00, noise(0.04, 75), 0.5),
+        (0.07, tone(650, 0.05, "square", release=0.04), 0.45),
+        (0.07, noise(0.04, 76), 0.45),
+        (0.14, tone(720, 0.05, "square", release=0.04), 0.4),
+        (0.14, noise(0.04, 77), 0.4),
+        (0.21, tone(680, 0.08, "square", release=0.07), 0.35),
+    ),
+    # Something starting to glow: a shimmering rising chime.
+    "glow": lambda: mix(
+        (0.00, tone(880, 0.50, "sine", glide=440, attack=0.08), 0.6),
+        (0.05, tone(1320, 0.45, "sine", glide=660, attack=0.08), 0.35),
+        (0.10, tone(1760, 0.40, "sine", glide=880, attack=0.08), 0.2),
+    ),
 }
 
 
