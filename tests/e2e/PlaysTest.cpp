@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,9 @@ struct SavedFile {
 // One start of the binary; later runs of a play reuse the save folder of the first.
 struct GameRun {
   std::vector<std::string> args;
+  // When set, the run starts from a progress record made by tools/make_record.py with these
+  // arguments, written into the save folder before the game starts.
+  std::optional<std::vector<std::string>> record;
   std::vector<Command> commands;
   int exitCode = 0;
   // The game quits at the command with this index; nothing after it is answered.
@@ -91,6 +95,11 @@ void ReadDirective(Play& play, const std::string& body, int line) {
       play.problems.push_back(at + "the run's options come before its first command");
     }
     run.args.assign(words.begin() + 1, words.end());
+  } else if (words[0] == "record") {
+    if (!run.commands.empty()) {
+      play.problems.push_back(at + "the run's record comes before its first command");
+    }
+    run.record.emplace(words.begin() + 1, words.end());
   } else if (words[0] == "restart" && words.size() == 1) {
     GameRun next;
     next.args = run.args;
@@ -159,6 +168,17 @@ std::string Quoted(const std::string& arg) {
     out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   }
   return out + "'";
+}
+
+// Writes the run's progress record into the save folder; answers whether the tool succeeded.
+bool WriteRecord(const std::vector<std::string>& args, const fs::path& saveDir) {
+  std::string command =
+      "python3 " + Quoted((fs::path(QUINDLE_SOURCE_DIR) / "tools" / "make_record.py").string()) +
+      " " + Quoted(saveDir.string());
+  for (const std::string& arg : args) {
+    command += " " + Quoted(arg);
+  }
+  return std::system((command + " > /dev/null").c_str()) == 0;
 }
 
 struct RunOutput {
@@ -303,6 +323,9 @@ TEST_P(PlayTest, EveryAnswerIsAsThePlayExpects) {
   for (std::size_t r = 0; r < play.runs.size(); ++r) {
     const GameRun& run = play.runs[r];
     const Place place{where, play.runs.size() == 1 ? "" : " (run " + std::to_string(r + 1) + ")"};
+    if (run.record) {
+      ASSERT_TRUE(WriteRecord(*run.record, saveDir)) << place.file << place.run << ": the record";
+    }
     const RunOutput output = RunGame(run, work.path(), saveDir);
     SCOPED_TRACE("the game's log:\n" + output.log);
     CheckRun(place, run, output);
