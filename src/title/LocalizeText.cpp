@@ -9,7 +9,7 @@
 
 namespace quindle {
 
-void LocalizeText::OnFirstRun() {
+void LocalizeText::OnCreated() {
   if (GetEngine().Services().Get<Device>().IsJapanese()) {
     Ref<TextLabel>(GetNode().Get<TextLabel>())->SetText(japaneseMessage);
   }

@@ -10,7 +10,9 @@ template <class T>
 class SceneType;
 
 // Shows a Japanese text instead of the authored one on the text label of its node, on devices
-// whose system language is Japanese. The choice is made once, when the script first runs.
+// whose system language is Japanese. The choice is made once, when the script first runs: as soon
+// as its node is first active, so a label that appears with a dialog is never drawn in English
+// for a frame before it turns Japanese.
 class LocalizeText : public Script {
  public:
   // The authored fields and button methods scenes may name.
@@ -19,7 +21,7 @@ class LocalizeText : public Script {
   std::string japaneseMessage;
 
  protected:
-  void OnFirstRun() override;
+  void OnCreated() override;
 };
 
 }  // namespace quindle
