@@ -2,7 +2,8 @@
 """Screenshots of every view the kept plays pass through, in English and Japanese.
 
 Plays each driver script (content/plays/walkthrough.txt by default) on the headless game and,
-after every command that can change what is on screen, writes a screenshot. A screenshot that is
+after every command that can change what is on screen and every fifth of a second of a wait,
+writes a screenshot. A screenshot that is
 the same picture as one already written is dropped, so the folder holds each view in each of its
 states once per language. Files are named by their order, the room and the language:
 
@@ -63,6 +64,22 @@ class Game:
         self.proc.wait(timeout=30)
 
 
+def steps_of(command, frame=0.2):
+    """A wait is taken in short steps, so that every picture of an animation gets its shot."""
+    if command is None or not command.startswith("wait "):
+        return [command]
+    try:
+        seconds = float(command.split()[1])
+    except (IndexError, ValueError):
+        return [command]
+    steps = []
+    while seconds > 1e-6:
+        step = min(frame, seconds)
+        steps.append(f"wait {step:.4f}")
+        seconds -= step
+    return steps
+
+
 def shoot(game, out, name, seen):
     target = out / name
     answer = game.send(f"screenshot {target}")
@@ -83,16 +100,16 @@ def play_in(play, lang, binary, out):
             game = Game(binary, save_dir, lang, options)
             try:
                 for command in [None] + commands:
-                    if command is not None:
-                        if game.send(command) is None:
-                            break
-                        if not command.startswith(CHANGING):
+                    for step in steps_of(command):
+                        if step is not None and game.send(step) is None:
+                            return len(seen)
+                        if step is not None and not step.startswith(CHANGING):
                             continue
-                    state = game.send("state") or {}
-                    room = state.get("room") or state.get("screen") or "screen"
-                    count += 1
-                    name = f"{play.stem}-{count:04d}-{room}-{lang}.png"
-                    shoot(game, out, name, seen)
+                        state = game.send("state") or {}
+                        room = state.get("room") or state.get("screen") or "screen"
+                        count += 1
+                        name = f"{play.stem}-{count:04d}-{room}-{lang}.png"
+                        shoot(game, out, name, seen)
             finally:
                 game.close()
     return len(seen)
