@@ -169,12 +169,6 @@ SOUNDS = {
         (0.00, noise(0.35, 61, smooth=0.8, attack=0.03), 0.4),
         (0.36, tone(90, 0.10, "sine", glide=-30), 0.9),
     ),
-    # A gate of iron bars: a heavy clank and a ringing tail.
-    "gate": lambda: mix(
-        (0.00, noise(0.04, 62), 0.8),
-        (0.00, tone(330, 0.50, "square", attack=0.002), 0.25),
-        (0.00, tone(495, 0.40, "sine", attack=0.002), 0.4),
-    ),
     # Snipping with pliers or a sickle: two quick, bright cuts.
     "cut": lambda: mix(
         (0.00, noise(0.03, 63), 0.8),
@@ -219,20 +213,6 @@ SOUNDS = {
     "meow": lambda: mix(
         (0.00, tone(620, 0.35, "triangle", glide=260, attack=0.03), 0.8),
         (0.00, tone(1240, 0.35, "sine", glide=520, attack=0.03), 0.2),
-    ),
-    # A lid or box opening: a wooden knock and a little creak.
-    "open": lambda: mix(
-        (0.00, tone(260, 0.06, "sine", glide=-60), 1.0),
-        (0.00, noise(0.03, 73, smooth=0.5), 0.5),
-        (0.07, tone(400, 0.16, "triangle", glide=120, attack=0.02), 0.3),
-    ),
-    # The potion given: a sparkling rising glissando.
-    "magic": lambda: mix(
-        (0.00, tone(784, 0.10, "sine"), 0.7),
-        (0.07, tone(988, 0.10, "sine"), 0.7),
-        (0.14, tone(1175, 0.10, "sine"), 0.7),
-        (0.21, tone(1568, 0.40, "sine"), 0.8),
-        (0.00, noise(0.60, 74, smooth=0.1, attack=0.2), 0.08),
     ),
     # Iron bars shaken: quick metallic knocks.
     "rattle": lambda: mix(
