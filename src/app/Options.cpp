@@ -1,6 +1,6 @@
 #include "app/Options.h"
 
-#include "platform/BuildInfo.h"
+#include "app/ContentFolder.h"
 
 namespace quindle {
 
@@ -79,8 +79,7 @@ Options Options::Parse(const std::vector<std::string>& args) {
 }
 
 std::filesystem::path Options::ContentDir() const {
-  return contentDir ? std::filesystem::path(*contentDir)
-                    : std::filesystem::path(build_info::kContentDir);
+  return contentDir ? std::filesystem::path(*contentDir) : ContentBeside(ExecutableFolder());
 }
 
 const char* Options::Usage() {

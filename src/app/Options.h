@@ -30,7 +30,7 @@ struct Options {
   std::string mainScene = "main";
   std::vector<std::string> scenesToCheck;
 
-  // The content folder: --content, else the project's content/ folder.
+  // The content folder: --content, else the one beside the executable (see ContentBeside).
   std::filesystem::path ContentDir() const;
 
   static Options Parse(const std::vector<std::string>& args);
