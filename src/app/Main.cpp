@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "platform/BuildInfo.h"
 #include "platform/scene/SceneCheck.h"
+#include "platform/sdl/VideoSession.h"
 #include "platform/sdl/Window.h"
 
 namespace quindle {
@@ -30,9 +31,12 @@ int RunHeadless(const Options& options) {
 }
 
 int RunWindowed(const Options& options) {
-  GameSetup setup(options, Presentation::Window);
-  setup.Start();
   try {
+    // The display is looked for before anything else starts, so that its absence is the first
+    // thing said (and not after the sound device's account of itself).
+    VideoSession video;
+    GameSetup setup(options, Presentation::Window);
+    setup.Start();
     return setup.RunInWindow();
   } catch (const NoDisplayError& e) {
     std::cerr << "quindle: " << e.what() << '\n';

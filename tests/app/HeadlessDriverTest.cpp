@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/HeadlessDriver.h"
@@ -12,6 +10,8 @@
 #include "platform/TextLabel.h"
 #include "platform/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/GameBinary.h"
+#include "support/TempFolder.h"
 
 namespace quindle {
 namespace {
@@ -101,63 +101,40 @@ TEST_F(HeadlessDriverTest, StateListsWhatATapWouldReach) {
 }
 
 // The built binary, started as a user would, fed on standard input.
-int RunBinary(const std::string& input, const std::string& saveDir, std::string& output) {
-  std::filesystem::path in = std::filesystem::path(saveDir) / "input.txt";
-  std::filesystem::create_directories(saveDir);
-  std::ofstream(in) << input;
-  std::string command = std::string(QUINDLE_BINARY) + " --headless --save-dir '" + saveDir +
-                        "/save' < '" + in.string() + "' 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  output.clear();
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) {
-    output.append(buf, n);
-  }
-  int status = pclose(pipe);
-  return WEXITSTATUS(status);
+testing::BinaryRun RunHeadless(const std::string& input, const std::filesystem::path& saveDir) {
+  return testing::RunGameBinary({{"--headless", "--save-dir", saveDir.string()}, input, {}});
 }
 
 TEST(HeadlessBinaryTest, AnswersOneJsonLineACommandAndExitsOneAfterAFailure) {
-  std::string dir =
-      (std::filesystem::temp_directory_path() / ("quindle-driver-" + std::to_string(::getpid())))
-          .string();
-  std::string out;
-  EXPECT_EQ(RunBinary("state\nwait 1\ntap NoSuchNode\nquit\n", dir, out), 1);
-  std::istringstream lines(out);
+  testing::TempFolder save;
+  testing::BinaryRun run = RunHeadless("state\nwait 1\ntap NoSuchNode\nquit\n", save.path());
+  EXPECT_EQ(run.exitCode, 1);
+  std::istringstream lines(run.out);
   std::vector<std::string> answers;
   for (std::string l; std::getline(lines, l);) {
     answers.push_back(l);
   }
-  ASSERT_EQ(answers.size(), 4u) << out;
+  ASSERT_EQ(answers.size(), 4u) << run.out;
   EXPECT_EQ(answers[0].rfind(R"J({"ok":true,"screen":)J", 0), 0u);
   EXPECT_EQ(answers[2], R"J({"ok":false,"error":"no node matches 'NoSuchNode'"})J");
   EXPECT_EQ(answers[3], R"J({"ok":true})J");
 
-  EXPECT_EQ(RunBinary("state\nwait 1\nquit\n", dir, out), 0) << out;
-  std::filesystem::remove_all(dir);
+  run = RunHeadless("state\nwait 1\nquit\n", save.path());
+  EXPECT_EQ(run.exitCode, 0) << run.out;
 }
 
 TEST(HeadlessBinaryTest, AFreshSaveFolderHoldsTheFreshProgressRecordAfterStart) {
-  std::string dir =
-      (std::filesystem::temp_directory_path() / ("quindle-fresh-" + std::to_string(::getpid())))
-          .string();
-  std::string out;
-  ASSERT_EQ(RunBinary("wait 1\n", dir, out), 0) << out;
-  std::filesystem::path record = std::filesystem::path(dir) / "save" / "Quindle";
+  testing::TempFolder save;
+  const testing::BinaryRun run = RunHeadless("wait 1\n", save.path());
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::filesystem::path record = save.path() / "Quindle";
   ASSERT_TRUE(std::filesystem::exists(record));
   EXPECT_EQ(std::filesystem::file_size(record), 1239u);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(HeadlessBinaryTest, TheShippedScenesPassTheChecker) {
-  std::string command = std::string(QUINDLE_BINARY) + " --check 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) {
-    output.append(buf, n);
-  }
-  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
+  const testing::BinaryRun run = testing::RunGameBinary({{"--check"}, "", {}});
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
 }  // namespace

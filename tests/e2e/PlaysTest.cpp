@@ -3,11 +3,9 @@
 // once per run it describes, and every answer is checked against the expectations written under
 // its command. docs/content.md describes the format.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GameBinary.h"
 #include "support/TempFolder.h"
 
 namespace quindle {
@@ -162,21 +161,15 @@ Play ReadPlay(const fs::path& file) {
   return play;
 }
 
-std::string Quoted(const std::string& arg) {
-  std::string out = "'";
-  for (char c : arg) {
-    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return out + "'";
-}
-
 // Writes the run's progress record into the save folder; answers whether the tool succeeded.
 bool WriteRecord(const std::vector<std::string>& args, const fs::path& saveDir) {
+  using testing::ShellQuoted;
   std::string command =
-      "python3 " + Quoted((fs::path(QUINDLE_SOURCE_DIR) / "tools" / "make_record.py").string()) +
-      " " + Quoted(saveDir.string());
+      "python3 " +
+      ShellQuoted((fs::path(QUINDLE_SOURCE_DIR) / "tools" / "make_record.py").string()) + " " +
+      ShellQuoted(saveDir.string());
   for (const std::string& arg : args) {
-    command += " " + Quoted(arg);
+    command += " " + ShellQuoted(arg);
   }
   return std::system((command + " > /dev/null").c_str()) == 0;
 }
@@ -188,39 +181,21 @@ struct RunOutput {
 };
 
 // Starts the game headless on the save folder with the commands on its standard input.
-RunOutput RunGame(const GameRun& run, const fs::path& work, const fs::path& saveDir) {
-  const fs::path input = work / "input.txt";
-  const fs::path log = work / "log.txt";
-  {
-    std::ofstream out(input);
-    for (const Command& c : run.commands) {
-      out << c.text << '\n';
-    }
+RunOutput RunGame(const GameRun& run, const fs::path& saveDir) {
+  testing::BinaryStart start;
+  start.args = {"--headless", "--save-dir", saveDir.string()};
+  start.args.insert(start.args.end(), run.args.begin(), run.args.end());
+  for (const Command& c : run.commands) {
+    start.input += c.text + "\n";
   }
-  std::string command =
-      Quoted(QUINDLE_BINARY) + " --headless --save-dir " + Quoted(saveDir.string());
-  for (const std::string& arg : run.args) {
-    command += " " + Quoted(arg);
-  }
-  command += " < " + Quoted(input.string()) + " 2> " + Quoted(log.string());
+  const testing::BinaryRun game = testing::RunGameBinary(start);
   RunOutput result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    return result;
-  }
-  std::string out;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-    out.append(buffer, n);
-  }
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(out);
+  result.exitCode = game.exitCode;
+  std::istringstream lines(game.out);
   for (std::string l; std::getline(lines, l);) {
     result.answers.push_back(l);
   }
-  std::ifstream logIn(log);
-  result.log.assign(std::istreambuf_iterator<char>(logIn), {});
+  result.log = game.err;
   return result;
 }
 
@@ -318,15 +293,15 @@ TEST_P(PlayTest, EveryAnswerIsAsThePlayExpects) {
   const Play play = ReadPlay(file);
   ASSERT_TRUE(play.problems.empty()) << where << ": " << ::testing::PrintToString(play.problems);
 
-  testing::TempFolder work;
-  const fs::path saveDir = work.path() / "save";
+  testing::TempFolder save;
+  const fs::path& saveDir = save.path();
   for (std::size_t r = 0; r < play.runs.size(); ++r) {
     const GameRun& run = play.runs[r];
     const Place place{where, play.runs.size() == 1 ? "" : " (run " + std::to_string(r + 1) + ")"};
     if (run.record) {
       ASSERT_TRUE(WriteRecord(*run.record, saveDir)) << place.file << place.run << ": the record";
     }
-    const RunOutput output = RunGame(run, work.path(), saveDir);
+    const RunOutput output = RunGame(run, saveDir);
     SCOPED_TRACE("the game's log:\n" + output.log);
     CheckRun(place, run, output);
     CheckFiles(place, run, saveDir);

@@ -79,8 +79,9 @@ const NodeLocator::Index& NodeLocator::ChildrenOf(Node* parent) {
   if (!added) {
     return it->second;
   }
-  auto note = [&](Node& child) {
-    Named& named = it->second[child.Name()];
+  Index& index = it->second;
+  auto note = [&index](Node& child) {
+    Named& named = index[child.Name()];
     if (named.count++ == 0) {
       named.first = &child;
     }
@@ -94,7 +95,7 @@ const NodeLocator::Index& NodeLocator::ChildrenOf(Node* parent) {
       note(parent->ChildAt(i));
     }
   }
-  return it->second;
+  return index;
 }
 
 }  // namespace quindle

@@ -11,6 +11,7 @@
 
 #include "platform/DebugLog.h"
 #include "platform/scene/ContentPaths.h"
+#include "platform/sdl/QuietAlsa.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/SdlPointers.h"
 #include "platform/sdl/SdlSubsystem.h"
@@ -28,7 +29,7 @@ class OpenDevice {
  public:
   OpenDevice() {
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-      ThrowSdlError("cannot open a sound device");
+      throw SdlError(Mix_GetError());  // the reason alone: the log line says the rest
     }
   }
   ~OpenDevice() { Mix_CloseAudio(); }
@@ -128,9 +129,10 @@ class SdlAudio::Mixer {
 
 SdlAudio::SdlAudio(const std::filesystem::path& contentDir, DebugLog& log) {
   try {
+    QuietAlsa quiet;
     mixer_ = std::make_unique<Mixer>(ContentPaths(contentDir).Sounds(), log);
   } catch (const SdlError& e) {
-    log.Warning(std::string("no sound: ") + e.what() + "; the game runs silent");
+    log.Warning(std::string("no sound device; the game runs silent (") + e.what() + ")");
   }
 }
 

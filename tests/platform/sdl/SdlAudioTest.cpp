@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -129,6 +132,38 @@ TEST_F(SdlAudioTest, WithoutASoundDeviceItRunsSilentAfterOneLogLine) {
   EXPECT_EQ(audio.PlayingCount("long"), 0);
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Contains("no sound"));
+}
+
+// What the process writes to its standard error while `action` runs.
+std::string StandardErrorOf(const std::function<void()>& action) {
+  testing::TempFolder folder;
+  const std::string file = (folder.path() / "stderr.txt").string();
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int capture = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(capture, STDERR_FILENO);
+  ::close(capture);
+  action();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// ALSA, asked for a card that is not there, explains itself at length on the terminal; the
+// player sees the game's one line only.
+TEST_F(SdlAudioTest, AMissingAlsaDeviceLeavesTheTerminalToTheGamesOneLine) {
+  env.Set("SDL_AUDIODRIVER", "alsa").Set("AUDIODEV", "hw:CARD=NoSuchCard");
+  log.SetEcho(nullptr);
+  bool hasDevice = true;
+  const std::string printed = StandardErrorOf([&] {
+    SdlAudio audio(content.path(), log);
+    hasDevice = audio.HasDevice();
+  });
+  ASSERT_FALSE(hasDevice);
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 // What the "disk" driver wrote: the mix as raw samples.
