@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -227,6 +230,89 @@ TEST_F(SaveFolderTrouble, ADamagedSettingIsKeptAsideOnceAndStoredAsItsDefault) {
             damaged);
   const auto now = FileBytes(setting);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(now.data()), now.size()), "bool false\n");
+}
+
+// The id of a process that has ended: no process runs under it for now.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(0);
+  }
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Temporary files that a killed save left behind are removed at the next start; those of a
+// game still running (which may be in the middle of a save) are left to it.
+TEST_F(SaveFolderTrouble, TemporaryFilesOfEndedGamesAreRemovedAtTheNextStart) {
+  const std::string ended = ".tmp-" + std::to_string(EndedProcess());
+  const std::string running = ".tmp-" + std::to_string(::getpid()) + "-0";
+  for (const std::string& name : {ended + "-0", ended + "-17", running, std::string(".tmp-x-1")}) {
+    WriteFile(save / name, FreshRecordBytes());
+  }
+  auto game = Start();
+  EXPECT_TRUE(Ok(game->Ask("state")));
+  EXPECT_EQ(game->Finish(), 0) << game->Log();
+  EXPECT_NE(game->Log().find("removed 2 temporary file(s)"), std::string::npos) << game->Log();
+  const auto left = NamesStartingWith(save, ".tmp-");
+  EXPECT_EQ(std::set<std::string>(left.begin(), left.end()),
+            (std::set<std::string>{running, ".tmp-x-1"}));
+}
+
+// Each fault of the save facility, injected through the command line: the game goes on and logs
+// it, the stored record keeps its previous contents, and the next change that can be saved
+// writes the whole current record.
+TEST_F(SaveFolderTrouble, EachInjectedSaveFaultLeavesTheRecordAndTheNextChangeWritesItWhole) {
+  struct Case {
+    const char* fault;
+    const char* logged;
+    bool replaced;  // the entry already holds the new record (only the folder flush failed)
+  };
+  const Case cases[] = {
+      {"create", "creating a temporary file failed: Input/output error", false},
+      {"write", "write failed: Input/output error", false},
+      {"flush", "fsync failed: Input/output error", false},
+      {"rename", "rename failed: Input/output error", false},
+      {"full", "write failed: No space left on device", false},
+      {"folder-flush", "fsync of the folder failed", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    fs::remove_all(save);
+    fs::create_directories(save);
+    {
+      auto first = Start();
+      ASSERT_EQ(first->Finish(), 0);
+    }
+    const auto fresh = FileBytes(record);
+    // The pick-up saves twice: the slot, then the key's state. The first save works; the second
+    // meets the fault.
+    auto game = Start({"--save-faults", std::string("ok,") + c.fault});
+    PickUpTheKey(*game);
+    const auto afterFault = FileBytes(record);
+    EXPECT_EQ(afterFault.size(), 1239u);
+    EXPECT_EQ(StoredInt(afterFault, 5), kKey) << "the first save went through";
+    EXPECT_EQ(StoredInt(afterFault, 34 + 4 * kKey), c.replaced ? 1 : 0)
+        << (c.replaced ? "the entry was replaced before the folder flush failed"
+                       : "the stored record keeps its previous contents");
+    EXPECT_TRUE(NamesStartingWith(save, ".tmp-").empty()) << "no temporary file is left";
+    const std::string log = game->Ask("log");
+    EXPECT_EQ(Count(log, "progress not saved"), 1u) << log;
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+
+    // The next change: the key selected and used on the chest, which gives the coin.
+    for (const char* tap : {"tap ArrowDown", "tap ToUse", "tap ItemSlot0", "tap ChestLock"}) {
+      EXPECT_TRUE(Ok(game->Ask(tap))) << tap;
+    }
+    EXPECT_TRUE(Ok(game->Ask("wait 3")));
+    const auto whole = FileBytes(record);
+    EXPECT_EQ(whole.size(), 1239u);
+    EXPECT_EQ(StoredInt(whole, 5), kKey + 1) << "the coin in the first slot";
+    EXPECT_EQ(StoredInt(whole, 34 + 4 * kKey), 2) << "the key used";
+    EXPECT_EQ(StoredInt(whole, 34 + 4 * (kKey + 1)), 1) << "the coin carried";
+    EXPECT_NE(game->Ask("log").find("saved again"), std::string::npos);
+    EXPECT_EQ(game->Finish(), 0) << game->Log();
+  }
 }
 
 }  // namespace
