@@ -36,7 +36,18 @@ GameSetup::~GameSetup() = default;  // here, where OffscreenRenderer is complete
 void GameSetup::ProvideFacilities(const Options& options) {
   std::filesystem::path saveDir =
       options.saveDir ? std::filesystem::path(*options.saveDir) : DefaultSaveDirectory();
-  engine_->Services().Provide(std::make_shared<SaveFolder>(saveDir));
+  SaveFileOps* ops = &PosixFileOps();
+  if (!options.saveFaults.empty()) {
+    saveFaults_ = std::make_unique<FaultyFileOps>();
+    saveFaults_->PlanFailingSaves(options.saveFaults);
+    ops = saveFaults_.get();
+  }
+  auto folder = std::make_shared<SaveFolder>(saveDir, *ops);
+  if (const int removed = folder->RemoveLeftoverTemporaries()) {
+    engine_->Log().Info("removed " + std::to_string(removed) +
+                        " temporary file(s) left in the save folder by an interrupted save");
+  }
+  engine_->Services().Provide(std::move(folder));
   if (presentation_ == Presentation::Window) {
     engine_->Services().Provide<Audio>(std::make_shared<SdlAudio>(contentDir_, engine_->Log()));
   } else {

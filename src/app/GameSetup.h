@@ -11,6 +11,7 @@
 namespace quindle {
 
 class DesktopDevice;
+class FaultyFileOps;
 class OffscreenRenderer;
 class RecordingAudio;
 
@@ -40,6 +41,8 @@ class GameSetup {
   void ListScenes();
 
   Presentation presentation_;
+  // Declared before the engine, whose save folder uses it.
+  std::unique_ptr<FaultyFileOps> saveFaults_;
   std::filesystem::path contentDir_;
   std::string mainScene_;
   std::unique_ptr<Engine> engine_;

@@ -41,21 +41,21 @@ const char* StatusName(ItemButton::ButtonStatus status) {
 void AddGameState(Json& state) {
   if (const RoomManager* rooms = RoomManager::Registered()) {
     const Room* current = rooms->currentRoom.TryGet();
-    state.Set("room", current == nullptr ? Json() : Json(current->GetNode().Name()));
+    state["room"] = current == nullptr ? Json() : Json(current->GetNode().Name());
     const auto& previous = rooms->GetPreviousRoom();
-    state.Set("previousRoom", previous ? Json(*previous) : Json());
+    state["previousRoom"] = previous ? Json(*previous) : Json();
   }
   if (const ItemManager* items = ItemManager::Registered()) {
-    Json::Array slots;
+    Json slots = Json::array();
     for (const Ref<ItemButton>& slot : items->itemButtons) {
       const ItemButton* button = slot.TryGet();
-      Json entry = Json::MakeObject();
-      entry.Set("item", button == nullptr ? Json() : ItemName(button->GetItemType()));
-      entry.Set("status", button == nullptr ? "None" : StatusName(button->GetStatus()));
+      Json entry = Json::object();
+      entry["item"] = button == nullptr ? Json() : ItemName(button->GetItemType());
+      entry["status"] = button == nullptr ? "None" : StatusName(button->GetStatus());
       slots.push_back(entry);
     }
-    state.Set("slots", slots);
-    state.Set("selected", ItemName(items->GetSelectedItem()));
+    state["slots"] = slots;
+    state["selected"] = ItemName(items->GetSelectedItem());
   }
 }
 

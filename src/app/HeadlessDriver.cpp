@@ -47,7 +47,59 @@ double ParseNumber(const std::string& text, const char* what) {
 }
 
 Json Ok() {
-  return Json::MakeObject().Set("ok", true);
+  Json answer = Json::object();
+  answer["ok"] = true;
+  return answer;
+}
+
+Json Ok(const char* key, Json value) {
+  Json answer = Ok();
+  answer[key] = std::move(value);
+  return answer;
+}
+
+Json Failure(const std::string& error) {
+  Json answer = Json::object();
+  answer["ok"] = false;
+  answer["error"] = error;
+  return answer;
+}
+
+// A command that takes no arguments refuses any, as every other command refuses a wrong count.
+void TakesNoArguments(const std::string& command, const std::vector<std::string>& args) {
+  if (!args.empty()) {
+    throw CommandError(command + " takes no arguments");
+  }
+}
+
+// How one line of input ended.
+enum class LineRead { Line, TooLong, End };
+
+// Reads one line into `line`, without its line feed. A line longer than kMaxLineBytes is not kept:
+// the rest of it is skipped, so that no line can take unbounded memory.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  bool tooLong = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      if (line.empty() && !tooLong) {
+        return LineRead::End;
+      }
+      break;
+    }
+    if (c == '\n') {
+      break;
+    }
+    if (line.size() < HeadlessDriver::kMaxLineBytes) {
+      line += static_cast<char>(c);
+    } else {
+      tooLong = true;
+    }
+  }
+  return tooLong ? LineRead::TooLong : LineRead::Line;
 }
 
 const char* const kDialogs[] = {"ResetDialog", "OptionDialog", "ItemDialog",
@@ -78,24 +130,41 @@ double HeadlessDriver::Seconds() const {
 
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
   bool allOk = true;
-  for (std::string line; !quit_ && !engine_.QuitRequested() && std::getline(in, line);) {
-    const std::vector<std::string> words = Split(line);
-    if (words.empty() || words.front().front() == '#') {
-      continue;  // blank lines and comments
+  std::string line;
+  while (!quit_ && !engine_.QuitRequested()) {
+    const LineRead read = ReadLine(in, line);
+    if (read == LineRead::End) {
+      break;
     }
-    Json answer = Execute(line);
-    std::string text = answer.Dump();
-    allOk = allOk && text.rfind("{\"ok\":true", 0) == 0;
-    out << text << '\n' << std::flush;
+    Json answer;
+    if (read == LineRead::TooLong) {
+      answer = Failure("the line is longer than " + std::to_string(kMaxLineBytes) +
+                       " bytes; it is not read as a command");
+    } else {
+      const std::vector<std::string> words = Split(line);
+      if (words.empty() || words.front().front() == '#') {
+        continue;  // blank lines and comments
+      }
+      answer = Execute(line);
+    }
+    allOk = allOk && answer["ok"] == true;
+    out << DumpLine(answer) << '\n' << std::flush;
   }
   return allOk ? 0 : 1;
 }
 
 Json HeadlessDriver::Execute(const std::string& line) {
   std::vector<std::string> words = Split(line);
+  if (words.empty()) {
+    return Failure("empty command");
+  }
   std::string command = words.front();
   std::vector<std::string> args(words.begin() + 1, words.end());
   try {
+    if (command == "state" || command == "sounds" || command == "links" || command == "log" ||
+        command == "quit") {
+      TakesNoArguments(command, args);
+    }
     if (command == "tap")
       return Tap(args);
     if (command == "tapxy")
@@ -128,7 +197,7 @@ Json HeadlessDriver::Execute(const std::string& line) {
                        "' (commands: tap, tapxy, wait, key, state, text, picture, shown, sounds, "
                        "links, log, screenshot, quit)");
   } catch (const std::exception& e) {
-    return Json::MakeObject().Set("ok", false).Set("error", e.what());
+    return Failure(e.what());
   }
 }
 
@@ -184,7 +253,7 @@ Json HeadlessDriver::Tap(const std::vector<std::string>& args) {
   std::string path = node.Path();
   engine_.QueueTap(node.GetTransform().CanvasCentre());
   Frame();
-  return Ok().Set("tapped", path);
+  return Ok("tapped", path);
 }
 
 Json HeadlessDriver::TapXY(const std::vector<std::string>& args) {
@@ -202,7 +271,7 @@ Json HeadlessDriver::TapXY(const std::vector<std::string>& args) {
       (button != nullptr && button->Pressable()) ? Json(button->GetNode().Path()) : Json();
   engine_.QueueTap(canvas);
   Frame();
-  return Ok().Set("tapped", tapped);
+  return Ok("tapped", tapped);
 }
 
 Json HeadlessDriver::Wait(const std::vector<std::string>& args) {
@@ -218,7 +287,7 @@ Json HeadlessDriver::Wait(const std::vector<std::string>& args) {
   while (engine_.Time().nowMicros < until && !engine_.QuitRequested()) {
     Frame();
   }
-  return Ok().Set("time", Seconds());
+  return Ok("time", Number(Seconds()));
 }
 
 Json HeadlessDriver::Key(const std::vector<std::string>& args) {
@@ -256,23 +325,23 @@ Json HeadlessDriver::State() {
   Json screen = shownNamed("TitleScreen")  ? Json("title")
                 : shownNamed("GameScreen") ? Json("game")
                                            : Json();
-  Json state = Ok().Set("screen", screen).Set("room", nullptr).Set("previousRoom", nullptr);
-  state.Set("slots", Json::Array{}).Set("selected", nullptr);
-  Json dialogs = Json::MakeObject();
+  Json state = Ok("screen", screen);
+  state["room"] = nullptr;
+  state["previousRoom"] = nullptr;
+  state["slots"] = Json::array();
+  state["selected"] = nullptr;
+  Json dialogs = Json::object();
   for (const char* d : kDialogs) {
-    dialogs.Set(d, shownNamed(d));
+    dialogs[d] = shownNamed(d);
   }
-  state.Set("dialogs", dialogs).Set("ui", shownNamed("UI"));
+  state["dialogs"] = dialogs;
+  state["ui"] = shownNamed("UI");
   std::optional<std::string> ad = hooks_.showingAd ? hooks_.showingAd() : std::nullopt;
-  state.Set("ad", ad ? Json(*ad) : Json());
+  state["ad"] = ad ? Json(*ad) : Json();
   if (hooks_.addGameState) {
     hooks_.addGameState(state);
   }
-  Json::Array tappable;
-  for (auto& p : Tappable()) {
-    tappable.emplace_back(p);
-  }
-  state.Set("tappable", tappable);
+  state["tappable"] = Tappable();
   return state;
 }
 
@@ -282,7 +351,7 @@ Json HeadlessDriver::Text(const std::vector<std::string>& args) {
   if (label == nullptr) {
     throw CommandError(node.Path() + " has no text label");
   }
-  return Ok().Set("text", label->Text());
+  return Ok("text", label->Text());
 }
 
 Json HeadlessDriver::PictureOf(const std::vector<std::string>& args) {
@@ -292,41 +361,34 @@ Json HeadlessDriver::PictureOf(const std::vector<std::string>& args) {
     throw CommandError(node.Path() + " has no image view");
   }
   PictureHandle p = image->GetPicture();
-  return Ok().Set("picture", p == nullptr ? Json() : Json(p->Name()));
+  return Ok("picture", p == nullptr ? Json() : Json(p->Name()));
 }
 
 Json HeadlessDriver::Shown(const std::vector<std::string>& args) {
   Node& node = Resolve(args, "shown");
-  return Ok().Set("shown", node.ActiveInHierarchy());
+  return Ok("shown", node.ActiveInHierarchy());
 }
 
 Json HeadlessDriver::Sounds() {
-  Json::Array list;
+  Json list = Json::array();
   if (hooks_.audio != nullptr) {
     for (const auto& e : hooks_.audio->TakeNew()) {
-      list.push_back(
-          Json::MakeObject().Set("op", e.op).Set("name", e.name.empty() ? Json() : Json(e.name)));
+      Json sound = Json::object();
+      sound["op"] = e.op;
+      sound["name"] = e.name.empty() ? Json() : Json(e.name);
+      list.push_back(sound);
     }
   }
-  return Ok().Set("sounds", list);
+  return Ok("sounds", list);
 }
 
 Json HeadlessDriver::Links() {
-  Json::Array list;
-  if (hooks_.takeOpenedLinks) {
-    for (auto& l : hooks_.takeOpenedLinks()) {
-      list.emplace_back(l);
-    }
-  }
-  return Ok().Set("links", list);
+  return Ok("links",
+            hooks_.takeOpenedLinks ? hooks_.takeOpenedLinks() : std::vector<std::string>{});
 }
 
 Json HeadlessDriver::Log() {
-  Json::Array list;
-  for (auto& l : engine_.Log().TakeNew()) {
-    list.emplace_back(l);
-  }
-  return Ok().Set("log", list);
+  return Ok("log", engine_.Log().TakeNew());
 }
 
 Json HeadlessDriver::Screenshot(const std::vector<std::string>& args) {
@@ -337,7 +399,7 @@ Json HeadlessDriver::Screenshot(const std::vector<std::string>& args) {
     throw CommandError("screenshots need the renderer, which this build does not have");
   }
   hooks_.screenshot(args[0]);
-  return Ok().Set("file", args[0]);
+  return Ok("file", args[0]);
 }
 
 }  // namespace quindle

@@ -31,11 +31,15 @@ struct DriverHooks {
 // object on one line. Time is virtual: frames of exactly 1/60 s.
 class HeadlessDriver {
  public:
+  // The longest command line read; a longer one is answered with an error and skipped.
+  static constexpr std::size_t kMaxLineBytes = 4096;
+
   HeadlessDriver(Engine& engine, DriverHooks hooks);
 
   // Runs frames until the main scene has replaced the loader scene.
   void Start();
-  // Answers every command of `in`; returns the exit code: 0 when every command succeeded.
+  // Answers every command of `in`, one line of JSON each, whatever the bytes; returns the exit
+  // code: 0 when every command succeeded.
   int Run(std::istream& in, std::ostream& out);
   // Answers one command line.
   Json Execute(const std::string& line);

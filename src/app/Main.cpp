@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -15,19 +16,25 @@ namespace quindle {
 namespace {
 
 int RunHeadless(const Options& options) {
-  GameSetup setup(options, Presentation::Headless);
-  setup.Start();
-  HeadlessDriver driver(setup.GetEngine(), setup.MakeDriverHooks());
-  driver.Start();
+  std::ifstream script;
   if (options.script) {
-    std::ifstream script(*options.script);
+    // Checked before the game starts; a folder opens as a stream that reads nothing.
+    std::error_code error;
+    if (std::filesystem::is_directory(*options.script, error)) {
+      std::cerr << "quindle: the script " << *options.script << " is a folder, not a file\n";
+      return 2;
+    }
+    script.open(*options.script);
     if (!script) {
       std::cerr << "quindle: cannot read the script " << *options.script << '\n';
       return 2;
     }
-    return driver.Run(script, std::cout);
   }
-  return driver.Run(std::cin, std::cout);
+  GameSetup setup(options, Presentation::Headless);
+  setup.Start();
+  HeadlessDriver driver(setup.GetEngine(), setup.MakeDriverHooks());
+  driver.Start();
+  return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin, std::cout);
 }
 
 int RunWindowed(const Options& options) {

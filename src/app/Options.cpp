@@ -12,6 +12,41 @@ std::string TakeValue(const std::vector<std::string>& args, std::size_t& i) {
   return args[++i];
 }
 
+// A path option's value: an empty one would silently mean the current folder.
+std::string PathValue(const std::vector<std::string>& args, std::size_t& i) {
+  const std::string& option = args[i];
+  std::string value = TakeValue(args, i);
+  if (value.empty()) {
+    throw UsageError(option + " needs a path, not an empty value");
+  }
+  return value;
+}
+
+const char* ModeFlag(RunMode mode) {
+  switch (mode) {
+    case RunMode::Headless:
+      return "--headless";
+    case RunMode::Check:
+      return "--check";
+    case RunMode::Version:
+      return "--version";
+    case RunMode::Help:
+      return "--help";
+    case RunMode::Window:
+      break;
+  }
+  return "";
+}
+
+// Each run has one mode; two different mode flags are a mistake, not a choice of the last one.
+void SetMode(Options& o, RunMode mode) {
+  if (o.mode != RunMode::Window && o.mode != mode) {
+    throw UsageError(std::string(ModeFlag(o.mode)) + " and " + ModeFlag(mode) +
+                     " cannot be used together");
+  }
+  o.mode = mode;
+}
+
 std::string OneOf(const std::string& option, const std::string& value,
                   std::initializer_list<const char*> allowed) {
   std::string list;
@@ -45,15 +80,21 @@ Options Options::Parse(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--headless") {
-      o.mode = RunMode::Headless;
+      SetMode(o, RunMode::Headless);
     } else if (a == "--check") {
-      o.mode = RunMode::Check;
+      SetMode(o, RunMode::Check);
     } else if (a == "--version") {
-      o.mode = RunMode::Version;
+      SetMode(o, RunMode::Version);
     } else if (a == "--help" || a == "-h") {
-      o.mode = RunMode::Help;
+      SetMode(o, RunMode::Help);
     } else if (a == "--save-dir") {
-      o.saveDir = TakeValue(args, i);
+      o.saveDir = PathValue(args, i);
+    } else if (a == "--save-faults") {
+      try {
+        o.saveFaults = ParseSaveFaults(TakeValue(args, i));
+      } catch (const std::invalid_argument& e) {
+        throw UsageError("--save-faults: " + std::string(e.what()));
+      }
     } else if (a == "--lang") {
       o.language = OneOf(a, TakeValue(args, i), {"en", "ja"});
     } else if (a == "--network") {
@@ -61,9 +102,9 @@ Options Options::Parse(const std::vector<std::string>& args) {
     } else if (a == "--ads") {
       o.ads = OneOf(a, TakeValue(args, i), {"fill", "nofill", "fail"});
     } else if (a == "--script") {
-      o.script = TakeValue(args, i);
+      o.script = PathValue(args, i);
     } else if (a == "--content") {
-      o.contentDir = TakeValue(args, i);
+      o.contentDir = PathValue(args, i);
     } else if (a == "--main-scene") {
       o.mainScene = SceneName(a, TakeValue(args, i));
     } else if (o.mode == RunMode::Check && !a.empty() && a[0] != '-') {
@@ -85,11 +126,13 @@ std::filesystem::path Options::ContentDir() const {
 const char* Options::Usage() {
   return "usage: quindle [--save-dir DIR] [--lang en|ja] [--network on|off]\n"
          "               [--ads fill|nofill|fail] [--content DIR] [--main-scene NAME]\n"
+         "               [--save-faults create|write|flush|rename|folder-flush|full,...]\n"
          "       quindle --headless [same options] [--script FILE]\n"
          "       quindle --check [SCENE...]\n"
          "       quindle --version\n"
          "Without --headless the game opens a window. The headless driver reads one command\n"
-         "a line (from --script or standard input) and answers each with one JSON line.\n";
+         "a line (from --script or standard input) and answers each with one JSON line.\n"
+         "--save-faults makes the next saves fail, one fault each, in the order given.\n";
 }
 
 }  // namespace quindle

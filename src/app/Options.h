@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/save/SaveFileOps.h"
+
 namespace quindle {
 
 // Thrown for a command line that cannot be understood; the message says why.
@@ -20,6 +22,8 @@ enum class RunMode { Window, Headless, Check, Version, Help };
 struct Options {
   RunMode mode = RunMode::Window;
   std::optional<std::string> saveDir;
+  // The saves that fail, in order (--save-faults): the game's answer to a failing disk, tried.
+  std::vector<SaveFault> saveFaults;
   std::optional<std::string> language;  // "en" or "ja"
   std::optional<bool> network;
   std::string ads = "fill";

@@ -52,6 +52,7 @@ void AdmobManager::OnFirstRun() {
   sdk.SetPauseWhileFullScreenAd(true);
   sdk.Initialize(PlatformId(androidAppId, iosAppId));
   rewardBasedVideo = &sdk.RewardBasedVideo();
+  rewardBasedVideo->OnAdOpening(Handler(&AdmobManager::HandleRewardBasedVideoOpening));
   rewardBasedVideo->OnAdRewarded(Handler(&AdmobManager::HandleRewardBasedVideoRewarded));
   rewardBasedVideo->OnAdClosed(Handler(&AdmobManager::HandleRewardBasedVideoClosed));
   rewardBasedVideo->OnAdFailedToLoad(Handler(&AdmobManager::HandleRewardBasedVideoFailedToLoad));
@@ -111,6 +112,7 @@ void AdmobManager::ShowRewardBasedVideo(OnCompleteReward callback) {
     return;
   }
   onCompleteReward = std::move(callback);
+  rewardOpened = false;
   rewardBasedVideo->Show();
 }
 
@@ -196,6 +198,11 @@ void AdmobManager::HandleInterstitialFailedToLoad(const AdSender& /*sender*/,
   InvokePending(onCompleteInterstitial);
 }
 
+void AdmobManager::HandleRewardBasedVideoOpening(const AdSender& /*sender*/,
+                                                 const AdEventArgs& /*args*/) {
+  rewardOpened = true;
+}
+
 void AdmobManager::HandleRewardBasedVideoRewarded(const AdSender& /*sender*/,
                                                   const Reward& /*args*/) {
   InvokePending(onCompleteReward, true);
@@ -203,8 +210,12 @@ void AdmobManager::HandleRewardBasedVideoRewarded(const AdSender& /*sender*/,
 
 void AdmobManager::HandleRewardBasedVideoClosed(const AdSender& /*sender*/,
                                                 const AdEventArgs& /*args*/) {
-  // A video closed before its reward answers nothing; the callback waits for the next reward
-  // or failed load, or is replaced by the next showing.
+  // A video that closes without having opened failed to show: the caller hears false, as for a
+  // video that is not loaded. One the player closed before its reward answers nothing; the
+  // callback waits for the next reward or failed load, or is replaced by the next showing.
+  if (!rewardOpened) {
+    InvokePending(onCompleteReward, false);
+  }
   RequestRewardBasedVideo();
 }
 

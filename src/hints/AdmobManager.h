@@ -47,7 +47,8 @@ class AdmobManager : public SceneSingleton<AdmobManager> {
   // empty callback.
   void ShowInterstitial(OnCompleteInterstitial callback);
   // Shows the rewarded video if one is loaded and calls back with true on the reward, or false
-  // on a failed load; otherwise calls back with false at once. Throws std::invalid_argument for
+  // on a failed load or when it closes without opening (it failed to show); otherwise calls
+  // back with false at once. Throws std::invalid_argument for
   // an empty callback.
   void ShowRewardBasedVideo(OnCompleteReward callback);
 
@@ -79,6 +80,7 @@ class AdmobManager : public SceneSingleton<AdmobManager> {
   void HandleInterstitialOpening(const AdSender& sender, const AdEventArgs& args);
   void HandleInterstitialClosed(const AdSender& sender, const AdEventArgs& args);
   void HandleInterstitialFailedToLoad(const AdSender& sender, const AdFailedToLoadEventArgs& args);
+  void HandleRewardBasedVideoOpening(const AdSender& sender, const AdEventArgs& args);
   void HandleRewardBasedVideoRewarded(const AdSender& sender, const Reward& args);
   void HandleRewardBasedVideoClosed(const AdSender& sender, const AdEventArgs& args);
   void HandleRewardBasedVideoFailedToLoad(const AdSender& sender,
@@ -93,6 +95,8 @@ class AdmobManager : public SceneSingleton<AdmobManager> {
   bool loadBanner = true;
   bool loadInterstitial = true;
   bool loadReward = true;
+  // Whether the rewarded video asked for last opened: one that closes unopened failed to show.
+  bool rewardOpened = false;
 };
 
 }  // namespace quindle

@@ -64,6 +64,9 @@ class Engine {
   void QueueBackKey() { backKeyQueued_ = true; }
   // True during the frame in which the device back key went down.
   bool BackKeyDown() const { return backKeyDown_; }
+  // For a facility that covers the game (a full-screen ad) and answers the back key itself, from
+  // a before-scripts hook: the scripts do not see the key this frame.
+  void TakeBackKey() { backKeyDown_ = false; }
 
   // One frame: first runs, facilities, input, every-frame hooks, sequences, value animations,
   // end-of-frame facilities, end-of-frame destruction, then a finished scene load.

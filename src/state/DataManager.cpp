@@ -14,6 +14,10 @@ namespace quindle {
 namespace {
 
 constexpr std::size_t kSlotCount = 6;
+constexpr std::size_t kItemCount = static_cast<std::size_t>(ItemTypes::MAX);
+constexpr std::size_t kFlagCount = static_cast<std::size_t>(LogicFlags::Max);
+// A record with the standard counts: three lists of a marker byte, a count and the elements.
+constexpr std::size_t kRecordBytes = 3 * 5 + 4 * (kSlotCount + kItemCount + kFlagCount);
 
 template <class E>
 std::vector<std::int32_t> ToInts(const std::vector<E>& list) {
@@ -59,6 +63,31 @@ std::int32_t Id(ItemTypes type) {
   return static_cast<std::int32_t>(type);
 }
 
+// The next list of the record, which must have the standard count; a list of another length
+// would leave the game with missing slots, items or flags.
+std::vector<std::int32_t> ReadStandardList(ListReader& reader, std::size_t count,
+                                           const std::string& fileName, const char* name) {
+  std::vector<std::int32_t> values = reader.ReadList();
+  if (values.size() != count) {
+    throw DamagedRecordError("progress record \"" + fileName + "\": the " + name + " list holds " +
+                             std::to_string(values.size()) + " entries, not " +
+                             std::to_string(count));
+  }
+  return values;
+}
+
+// Every slot holds an item id or `None`.
+void CheckSlots(const std::vector<std::int32_t>& slots, const std::string& fileName) {
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i] != Id(ItemTypes::None) &&
+        (slots[i] < Id(ItemTypes::START) || slots[i] > Id(ItemTypes::Item050))) {
+      throw DamagedRecordError("progress record \"" + fileName + "\": slot " + std::to_string(i) +
+                               " holds " + std::to_string(slots[i]) +
+                               ", which is no item (0 to 49, or -1 for an empty slot)");
+    }
+  }
+}
+
 std::int32_t Id(LogicFlags flag) {
   return static_cast<std::int32_t>(flag);
 }
@@ -68,10 +97,15 @@ std::int32_t Id(LogicFlags flag) {
 void DataManager::OnCreated() {
   dontDestroyObject = false;
   SceneSingleton::OnCreated();
+  if (GetNode().DestroyPending()) {
+    return;  // a duplicate: the registered manager owns the record
+  }
   try {
     Load();
   } catch (const DamagedRecordError& damage) {
     RecoverDamagedRecord(damage);
+  } catch (const SaveError& error) {
+    PlayWithoutSaving("cannot be read (" + std::string(error.what()) + ")");
   }
   ResetInput();
 }
@@ -85,13 +119,21 @@ void DataManager::RecoverDamagedRecord(const DamagedRecordError& damage) {
   try {
     asideId = KeepDamagedRecord(Folder(), fileName, std::chrono::system_clock::now());
   } catch (const SaveError& error) {
-    // Without a copy the damaged record must not be replaced: leave it and report both faults.
-    throw SaveError("progress record \"" + fileName + "\" is damaged (" + damage.what() +
-                    ") and could not be kept aside (" + error.what() +
-                    "); it is left as it was and no fresh record is made");
+    // Without a copy the damaged record must not be replaced.
+    PlayWithoutSaving("is damaged (" + std::string(damage.what()) +
+                      ") and could not be kept aside (" + error.what() + ")");
+    return;
   }
   GetEngine().Log().Error("progress record \"" + fileName + "\" is damaged (" + damage.what() +
                           "); kept it as \"" + asideId + "\" and started a fresh record");
+  ResetData();
+}
+
+void DataManager::PlayWithoutSaving(const std::string& reason) {
+  heldInMemory = true;
+  GetEngine().Log().Error("progress record \"" + fileName + "\" " + reason +
+                          "; playing from a fresh record held in memory, which is not saved, so "
+                          "the stored entry is left as it is");
   ResetData();
 }
 
@@ -99,11 +141,33 @@ void DataManager::Save() {
   const auto& slots = Loaded(belongingItems, "belongingItems");
   const auto& items = Loaded(itemStatus, "itemStatus");
   const auto& flags = Loaded(flagStatus, "flagStatus");
+  if (heldInMemory) {
+    return;
+  }
   ListWriter writer = Folder().OpenWriter(fileName);
   writer.WriteList(ToInts(slots));
   writer.WriteList(ToInts(items));
   writer.WriteList(ToInts(flags));
   writer.Commit();
+}
+
+void DataManager::SaveOrReport() {
+  try {
+    Save();
+  } catch (const SaveError& error) {
+    // A failure that repeats the last one (a folder that cannot be written) is logged once.
+    if (lastSaveFailure != error.what()) {
+      lastSaveFailure = error.what();
+      GetEngine().Log().Error("progress not saved: " + *lastSaveFailure +
+                              "; the game goes on, and the next change that can be saved "
+                              "writes the whole record");
+    }
+    return;
+  }
+  if (lastSaveFailure) {
+    lastSaveFailure.reset();
+    GetEngine().Log().Info("progress record \"" + fileName + "\" saved again");
+  }
 }
 
 void DataManager::Load() {
@@ -112,11 +176,16 @@ void DataManager::Load() {
     ResetData();
     return;
   }
-  ListReader reader = folder.OpenReader(fileName);
+  ListReader reader = folder.OpenReader(fileName, kRecordBytes);
   try {
-    belongingItems = FromInts<ItemTypes>(reader.ReadList());
-    itemStatus = FromInts<ItemStatus>(reader.ReadList());
-    flagStatus = FromInts<LogicStatus>(reader.ReadList());
+    auto slots = ReadStandardList(reader, kSlotCount, fileName, "item-bar slot");
+    CheckSlots(slots, fileName);
+    belongingItems = FromInts<ItemTypes>(slots);
+    itemStatus = FromInts<ItemStatus>(ReadStandardList(reader, kItemCount, fileName, "item state"));
+    flagStatus =
+        FromInts<LogicStatus>(ReadStandardList(reader, kFlagCount, fileName, "flag state"));
+  } catch (const DamagedRecordError&) {
+    throw;
   } catch (const SaveError& error) {
     throw DamagedRecordError(error.what());
   }
@@ -124,24 +193,24 @@ void DataManager::Load() {
 
 void DataManager::ResetData() {
   belongingItems.emplace(kSlotCount, ItemTypes::None);
-  itemStatus.emplace(static_cast<std::size_t>(ItemTypes::MAX), ItemStatus::None);
-  flagStatus.emplace(static_cast<std::size_t>(LogicFlags::Max), LogicStatus::None);
-  Save();
+  itemStatus.emplace(kItemCount, ItemStatus::None);
+  flagStatus.emplace(kFlagCount, LogicStatus::None);
+  SaveOrReport();
 }
 
 void DataManager::SaveBelongingItem(int index, ItemTypes type) {
   (*belongingItems)[CheckedIndex(belongingItems, index, "belongingItems")] = type;
-  Save();
+  SaveOrReport();
 }
 
 void DataManager::SaveItemStatus(ItemTypes type, ItemStatus status) {
   (*itemStatus)[CheckedIndex(itemStatus, Id(type), "itemStatus")] = status;
-  Save();
+  SaveOrReport();
 }
 
 void DataManager::SaveFlagStatus(LogicFlags flagType, LogicStatus status) {
   (*flagStatus)[CheckedIndex(flagStatus, Id(flagType), "flagStatus")] = status;
-  Save();
+  SaveOrReport();
 }
 
 ItemTypes DataManager::GetBelongingItem(int index) const {

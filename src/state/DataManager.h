@@ -23,18 +23,24 @@ class SaveFolder;
 //
 // Before the first load every list is absent. An index outside a list, or any use of an absent
 // list other than the two status queries, throws std::out_of_range and changes and saves nothing.
-// A failed write throws SaveError; the change made in memory stays, the stored record is left as
-// it was.
+//
+// A change that cannot be written (a full disk, a folder that cannot be written) stays in
+// memory, the stored record is left as it was, and the game goes on: the failure is logged (once
+// while the same failure repeats) and the next change that can be saved writes the whole record.
+// A stored record that cannot be read at all, or a damaged one that cannot be kept aside, is
+// never written over: the game plays from a fresh record held in memory only.
 class DataManager : public SceneSingleton<DataManager> {
  public:
   // Identifier of the stored record, and prefix of the settings identifiers.
   std::string fileName = "Quindle";
 
-  // Writes the three saved lists as one whole entry under `fileName`.
+  // Writes the three saved lists as one whole entry under `fileName`; throws SaveError when it
+  // cannot. Writes nothing while the record is held in memory only.
   void Save();
   // Reads the record under `fileName`, or starts and saves a fresh one when there is none. A
-  // damaged record throws DamagedRecordError, leaving the lists read before the damage in place;
-  // an entry that cannot be read at all throws SaveError.
+  // damaged record throws DamagedRecordError, leaving the lists read before the damage in place:
+  // anything but three lists of 6, 100 and 200 entries whose slots each hold an item id or
+  // `None`. An entry that cannot be read at all throws SaveError.
   void Load();
   // Fresh lists (6 empty slots, 100 and 200 `None` states), saved at once. The reset list stays.
   void ResetData();
@@ -71,11 +77,17 @@ class DataManager : public SceneSingleton<DataManager> {
   SaveFolder& Folder() const;
   // Keeps an unreadable record aside under a new identifier and starts a fresh one.
   void RecoverDamagedRecord(const DamagedRecordError& damage);
+  // Starts a fresh record that is never written, leaving the stored entry alone; logs why.
+  void PlayWithoutSaving(const std::string& reason);
+  // Save, with a storage failure logged instead of thrown.
+  void SaveOrReport();
 
   std::optional<std::vector<ItemTypes>> belongingItems;
   std::optional<std::vector<ItemStatus>> itemStatus;
   std::optional<std::vector<LogicStatus>> flagStatus;
   std::optional<std::vector<bool>> resetList;
+  bool heldInMemory = false;
+  std::optional<std::string> lastSaveFailure;
 };
 
 }  // namespace quindle

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/HeadlessDriver.h"
@@ -37,7 +39,7 @@ class HeadlessDriverTest : public EngineFixture {
     n.Add<Button>().Bind(clicks, "OnClicked", &Clicks::OnClicked);
     return n;
   }
-  std::string Run(const std::string& command) { return driver.Execute(command).Dump(); }
+  std::string Run(const std::string& command) { return DumpLine(driver.Execute(command)); }
 };
 
 TEST_F(HeadlessDriverTest, TapPressesAButtonAsAFingerWouldOrSaysWhyNot) {
@@ -121,6 +123,78 @@ TEST(HeadlessBinaryTest, AnswersOneJsonLineACommandAndExitsOneAfterAFailure) {
 
   run = RunHeadless("state\nwait 1\nquit\n", save.path());
   EXPECT_EQ(run.exitCode, 0) << run.out;
+}
+
+// Whatever bytes arrive, each command line gets one answer, and each answer is one line of valid
+// JSON: bad UTF-8 and NUL bytes are never echoed raw, an endless line is refused without being
+// split into words, and no command takes arguments it would ignore.
+TEST(HeadlessBinaryTest, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("quindle-bytes-" + std::to_string(::getpid())))
+          .string();
+  struct Line {
+    std::string text;
+    std::string error;  // what the answer's error must say; empty for a success
+  };
+  const std::vector<Line> lines = {
+      {"tap \xff\xfe\xc3", "no node matches"},
+      {std::string("tap Start\0Button", 16), "no node matches"},
+      {"text \xed\xa0\x80", "no node matches"},
+      {"\x80\x81 \x82", "unknown command"},
+      {std::string(3 << 20, 'x') + " " + std::string(1000, 'y'), "longer than 4096 bytes"},
+      {"state extra", "state takes no arguments"},
+      {"sounds 1", "sounds takes no arguments"},
+      {"links a b", "links takes no arguments"},
+      {"log all", "log takes no arguments"},
+      {"quit now", "quit takes no arguments"},
+      {"wait 1 2", "wait takes a number of seconds"},
+      {"tap A B", "tap takes one node path"},
+      {"state", ""},
+  };
+  std::string input;
+  for (const Line& l : lines) {
+    input += l.text + "\n";
+  }
+  std::string out;
+  EXPECT_EQ(RunBinary(input, dir, out), 1);
+  std::istringstream answers(out);
+  std::size_t count = 0;
+  for (std::string answer; std::getline(answers, answer); ++count) {
+    ASSERT_LT(count, lines.size()) << answer.substr(0, 200);
+    SCOPED_TRACE(lines[count].text.substr(0, 40));
+    nlohmann::json parsed;
+    ASSERT_NO_THROW(parsed = nlohmann::json::parse(answer)) << answer.substr(0, 200);
+    ASSERT_TRUE(parsed.is_object());
+    EXPECT_LT(answer.size(), 20000u);
+    if (lines[count].error.empty()) {
+      EXPECT_EQ(parsed["ok"], true) << answer.substr(0, 200);
+    } else {
+      EXPECT_EQ(parsed["ok"], false);
+      EXPECT_NE(parsed.value("error", "").find(lines[count].error), std::string::npos)
+          << answer.substr(0, 200);
+    }
+  }
+  EXPECT_EQ(count, lines.size());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessBinaryTest, AScriptThatIsAFolderIsRefusedBeforeTheGameStarts) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("quindle-script-" + std::to_string(::getpid())))
+          .string();
+  std::filesystem::create_directories(dir);
+  const std::string command = std::string(QUINDLE_BINARY) + " --headless --save-dir '" + dir +
+                              "/save' --script '" + dir + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) {
+    output.append(buf, n);
+  }
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
+  EXPECT_NE(output.find("is a folder, not a file"), std::string::npos) << output;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/save")) << "the game did not start";
+  std::filesystem::remove_all(dir);
 }
 
 TEST(HeadlessBinaryTest, AFreshSaveFolderHoldsTheFreshProgressRecordAfterStart) {

@@ -293,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{"UnitSwitchedOff", AdMode::Fill, "", 2, {}, {false}, true},
         RewardCase{"Watched", AdMode::Fill, "reward-unit", 1.5, {}, {true}, false},
         RewardCase{"ClosedEarly", AdMode::Fill, "reward-unit", 1.5, 1.0, {}, false},
-        RewardCase{"FailsToShow", AdMode::Fail, "reward-unit", 1.5, {}, {}, false}),
+        // The video closes at once without opening: the caller hears false, as for no video.
+        RewardCase{"FailsToShow", AdMode::Fail, "reward-unit", 1.5, {}, {false}, false}),
     kCaseName);
 
 TEST_F(AdmobManagerTest, WithEveryUnitHealthyTheRetryTimerNeverRuns) {

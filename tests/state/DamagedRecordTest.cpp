@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
@@ -10,12 +12,15 @@
 #include "state/DamagedRecord.h"
 #include "state/DataManager.h"
 #include "state/SaveFolderFixture.h"
+#include "support/TempFolder.h"
 
 namespace quindle {
 namespace {
 
 using testing::FreshRecordBytes;
 using ::testing::HasSubstr;
+using testing::RecordBytes;
+using testing::TempFolder;
 
 std::vector<std::byte> Text(std::string_view text) {
   const auto bytes = std::as_bytes(std::span(text));
@@ -43,6 +48,33 @@ const Damage kDamages[] = {
     {"NegativeCount", [] { return ProgressWith([](auto& b) { b[438] = std::byte{0x80}; }); }},
     {"CountBeyondTheEnd", [] { return ProgressWith([](auto& b) { b[437] = std::byte{0x10}; }); }},
     {"ASettingsValue", [] { return Text("bool true\n"); }},
+    // Well-formed lists that are not the record: the game would have no room to show.
+    {"ThreeSlots",
+     [] {
+       return RecordBytes(
+           {{-1, -1, -1}, std::vector<std::int32_t>(100, 0), std::vector<std::int32_t>(200, 0)});
+     }},
+    {"FiftyItemStates",
+     [] {
+       return RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(50, 2),
+                           std::vector<std::int32_t>(200, 0)});
+     }},
+    {"MoreFlagStates",
+     [] {
+       return RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(100, 0),
+                           std::vector<std::int32_t>(201, 0)});
+     }},
+    {"TwoListsOnly",
+     [] {
+       return RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(100, 0)});
+     }},
+    {"SlotHoldsIdFifty", [] { return ProgressWith([](auto& b) { b[9] = std::byte{50}; }); }},
+    {"SlotHoldsMinusTwo",
+     [] {
+       return RecordBytes({{-1, -2, -1, -1, -1, -1},
+                           std::vector<std::int32_t>(100, 0),
+                           std::vector<std::int32_t>(200, 0)});
+     }},
 };
 
 class DamagedRecordTest : public testing::SaveFolderFixture,
@@ -79,7 +111,9 @@ TEST_P(DamagedRecordTest, IsKeptAsideAndTheGameStartsFresh) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_THAT(log[0], HasSubstr("[error]"));
   EXPECT_THAT(log[0], HasSubstr(copies[0]));
-  EXPECT_THAT(log[0], HasSubstr("offset")) << "the reader's reason is named";
+  EXPECT_THAT(log[0], ::testing::AnyOf(HasSubstr("offset"), HasSubstr("entries, not"),
+                                       HasSubstr("which is no item")))
+      << "the reason is named";
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedRecordTest, ::testing::ValuesIn(kDamages),
@@ -103,17 +137,52 @@ TEST_F(DamagedRecordCopyTest, ACopyNeverOverwritesAnEarlierOne) {
   EXPECT_EQ(Stored("Quindle.damaged-20261223T101500Z-3"), Text("third"));
 }
 
-TEST_F(DamagedRecordCopyTest, ARecordThatCannotBeKeptAsideIsLeftAsItWas) {
+TEST_F(DamagedRecordCopyTest, ARecordThatCannotBeKeptAsideIsNeverWrittenOver) {
   const auto damaged = Text("not a record");
   folder->WriteBytes("Quindle", damaged);
-  ops.FailNextCreate(ENOSPC);
+  ops.FailNextLink(ENOSPC);
 
   DataManager& data = Root("DataManager").Add<DataManager>();
+  data.SaveBelongingItem(0, ItemTypes::Item002);
 
   EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"});
   EXPECT_EQ(Stored(), damaged) << "never replaced without a copy";
-  EXPECT_THROW(data.GetBelongingItem(0), std::out_of_range) << "no fresh record was made";
+  EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item002) << "played from a record in memory";
   EXPECT_EQ(engine.Log().Count("could not be kept aside"), 1u);
+}
+
+// An entry that cannot be read at all: the game plays from a fresh record held in memory and
+// never writes over what it could not read. A folder and a FIFO stand in for it here, since the
+// tests may run as root, whom permissions do not stop.
+TEST_F(DamagedRecordCopyTest, AnUnreadableRecordIsNeverWrittenOver) {
+  for (const char* kind : {"folder", "FIFO"}) {
+    SCOPED_TRACE(kind);
+    TempFolder place;
+    FaultyFileOps placeOps;
+    Engine engine2;
+    auto folder2 = std::make_shared<SaveFolder>(place.path(), placeOps);
+    engine2.Services().Provide<SaveFolder>(folder2);
+    const auto record = place.path() / "Quindle";
+    if (std::string(kind) == "folder") {
+      std::filesystem::create_directory(record);
+    } else {
+      ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0);
+    }
+
+    DataManager& data = engine2.GetWorld().CreateRootNode("DataManager").Add<DataManager>();
+    data.SaveBelongingItem(0, ItemTypes::Item002);
+    data.SaveItemStatus(ItemTypes::Item002, ItemStatus::Belonging);
+
+    EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item002);
+    EXPECT_TRUE(data.NeedReset(LogicFlags::LogicFlag001)) << "set-up went on";
+    EXPECT_EQ(place.Names(), std::set<std::string>{"Quindle"});
+    EXPECT_EQ(std::filesystem::status(record).type(), std::string(kind) == "folder"
+                                                          ? std::filesystem::file_type::directory
+                                                          : std::filesystem::file_type::fifo);
+    EXPECT_EQ(placeOps.write_calls(), 0) << "nothing was written";
+    EXPECT_EQ(engine2.Log().Count("cannot be read"), 1u);
+    EXPECT_EQ(engine2.Log().Lines().size(), 1u) << "logged once";
+  }
 }
 
 }  // namespace

@@ -16,21 +16,13 @@ namespace {
 using testing::FreshRecordBytes;
 using ::testing::HasSubstr;
 using testing::RecordBytes;
+using testing::StoredInt;
 
 ItemTypes ItemId(int id) {
   return static_cast<ItemTypes>(id);
 }
 LogicFlags FlagId(int id) {
   return static_cast<LogicFlags>(id);
-}
-
-std::int32_t StoredInt(const std::vector<std::byte>& bytes, std::size_t offset) {
-  std::uint32_t bits = 0;
-  for (int i = 3; i >= 0; --i) {
-    bits = (bits << 8) |
-           std::to_integer<std::uint32_t>(bytes.at(offset + static_cast<std::size_t>(i)));
-  }
-  return static_cast<std::int32_t>(bits);
 }
 
 // Everything a standard record answers, for checking that a refused call changed nothing.
@@ -172,28 +164,6 @@ TEST_F(DataManagerTest, AFlagHoldingAnItemIdReadsAsItsValue) {
   }
 }
 
-TEST_F(DataManagerTest, AShorterStoredRecordLoadsAsStored) {
-  const auto shortRecord =
-      RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(50, 2),
-                   std::vector<std::int32_t>(50, 1)});
-  folder->WriteBytes("Quindle", shortRecord);
-  DataManager& data = Create();
-  EXPECT_TRUE(engine.Log().Lines().empty()) << "loads without complaint";
-
-  EXPECT_EQ(data.getItemStatus(ItemTypes::Item050), ItemStatus::Used);
-  EXPECT_EQ(data.getItemStatus(ItemId(50)), ItemStatus::None);
-  EXPECT_EQ(data.getItemStatus(ItemId(99)), ItemStatus::None);
-  EXPECT_EQ(data.getItemStatus(ItemTypes::MAX), ItemStatus::None);
-  EXPECT_TRUE(data.IsClearFlag(LogicFlags::LogicFlag050));
-  EXPECT_THROW(data.GetFlagStatus(FlagId(50)), std::out_of_range);
-  EXPECT_THROW(data.IsClearFlag(FlagId(120)), std::out_of_range);
-  EXPECT_THROW(data.SaveItemStatus(ItemId(50), ItemStatus::Belonging), std::out_of_range);
-  EXPECT_EQ(Stored(), shortRecord);
-
-  data.SaveFlagStatus(LogicFlags::LogicFlag001, LogicStatus::None);
-  EXPECT_EQ(Stored().size(), 1 + 4 + 24 + 1 + 4 + 200 + 1 + 4 + 200u) << "saved with its lengths";
-}
-
 TEST_F(DataManagerTest, LoadingADamagedRecordReplacesTheListsReadBeforeTheDamageAndThrows) {
   DataManager& data = Create();
   data.SaveFlagStatus(LogicFlags::LogicFlag003, LogicStatus::Clear);
@@ -259,7 +229,7 @@ TEST_F(DataManagerTest, BeforeLoadingOnlyTheStatusQueriesAnswer) {
   EXPECT_TRUE(temp.Names().empty()) << "nothing was saved";
 }
 
-TEST_F(DataManagerTest, AFailedWriteLeavesTheStoredRecordAndKeepsTheChangeInMemory) {
+TEST_F(DataManagerTest, AFailedWriteIsLoggedAndTheGameGoesOnWithTheChangeInMemory) {
   struct Case {
     const char* what;
     std::function<void(FaultyFileOps&)> fault;
@@ -277,26 +247,60 @@ TEST_F(DataManagerTest, AFailedWriteLeavesTheStoredRecordAndKeepsTheChangeInMemo
     SCOPED_TRACE(c.what);
     const auto before = Stored();
     c.fault(ops);
-    EXPECT_THROW(data.SaveFlagStatus(FlagId(flag), LogicStatus::Clear), SaveError);
+    EXPECT_NO_THROW(data.SaveFlagStatus(FlagId(flag), LogicStatus::Clear));
     ops.SetDiskFull(false);
     EXPECT_EQ(Stored(), before) << "the stored record is byte for byte as it was";
     EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"}) << "no temporary file is left";
     EXPECT_TRUE(data.IsClearFlag(FlagId(flag))) << "the change stays in memory";
     ++flag;
   }
-  data.Save();
-  EXPECT_EQ(StoredInt(Stored(), 439 + 4 * 4), 1) << "the next save writes the kept change";
+  EXPECT_EQ(engine.Log().Count("progress not saved"), cases.size()) << "each failure is logged";
+  data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
+  for (int f = 0; f < flag; ++f) {
+    EXPECT_EQ(StoredInt(Stored(), 439 + 4 * static_cast<std::size_t>(f)), 1)
+        << "the next save writes the kept change of flag " << f;
+  }
+  EXPECT_EQ(engine.Log().Count("saved again"), 1u);
 }
 
-TEST_F(DataManagerTest, AFailedFolderFlushStillReachesTheCaller) {
+TEST_F(DataManagerTest, AFolderThatCannotBeWrittenIsLoggedOnceAndPlayGoesOn) {
+  ops.SetDiskFull(true);
+  DataManager& data = Create();
+  data.SaveBelongingItem(0, ItemTypes::Item003);
+  data.SaveItemStatus(ItemTypes::Item003, ItemStatus::Belonging);
+  EXPECT_TRUE(data.BelongItem(ItemTypes::Item003));
+  EXPECT_TRUE(temp.Names().empty());
+  EXPECT_EQ(engine.Log().Count("progress not saved"), 1u) << engine.Log().Lines().front();
+  ops.SetDiskFull(false);
+  data.SaveFlagStatus(LogicFlags::LogicFlag002, LogicStatus::Clear);
+  EXPECT_EQ(StoredInt(Stored(), 5), 2) << "the whole record, with every change, once it can be";
+}
+
+TEST_F(DataManagerTest, AFailedFolderFlushIsLoggedWithTheEntryAlreadyReplaced) {
   DataManager& data = Create();
   ops.FailNextFolderFlush();
-  try {
-    data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
-    ADD_FAILURE() << "no SaveError";
-  } catch (const SaveError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("may not survive a power loss"));
-  }
+  data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
+  EXPECT_EQ(engine.Log().Count("may not survive a power loss"), 1u);
+  EXPECT_EQ(StoredInt(Stored(), 34), 1);
+}
+
+// A second manager destroys its node and must leave the record to the first: it neither reads
+// (and so keeps aside) nor writes anything.
+TEST_F(DataManagerTest, ADuplicateLeavesTheStoredRecordAlone) {
+  DataManager& data = Create();
+  const auto damaged = RecordBytes({{1, 2, 3}});
+  folder->WriteBytes("Quindle", damaged);
+  const int writes = ops.write_calls();
+
+  Node& second = Root("SecondDataManager");
+  second.Add<DataManager>();
+
+  EXPECT_TRUE(second.DestroyPending());
+  EXPECT_EQ(&DataManager::Instance(), &data);
+  EXPECT_EQ(ops.write_calls(), writes);
+  EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"}) << "nothing was kept aside";
+  EXPECT_EQ(Stored(), damaged);
+  EXPECT_TRUE(engine.Log().Lines().empty());
 }
 
 TEST_F(DataManagerTest, TheResetListIsMarkedAgainByResetInput) {

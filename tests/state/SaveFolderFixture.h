@@ -35,6 +35,16 @@ inline std::vector<std::byte> RecordBytes(const std::vector<std::vector<std::int
   return out;
 }
 
+// The 32-bit little-endian integer stored at `offset`.
+inline std::int32_t StoredInt(const std::vector<std::byte>& bytes, std::size_t offset) {
+  std::uint32_t bits = 0;
+  for (int i = 3; i >= 0; --i) {
+    bits = (bits << 8) |
+           std::to_integer<std::uint32_t>(bytes.at(offset + static_cast<std::size_t>(i)));
+  }
+  return static_cast<std::int32_t>(bits);
+}
+
 // The record a first start stores: 6 empty slots, 100 and 200 zero states.
 inline std::vector<std::byte> FreshRecordBytes() {
   return RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(100, 0),

@@ -66,6 +66,15 @@ AdOverlay& AdOverlay::Install(Engine& engine) {
   world.Keep(root);
   auto& overlay = root.Add<AdOverlay>();
   overlay.Build();
+  // A full-screen ad answers the back key as on a phone: it closes as its close button would, and
+  // the game under it never sees the key (the title screen would quit from under the ad).
+  engine.AddBeforeScriptsHook([&engine] {
+    AdsSdk& sdk = engine.Services().Get<AdsSdk>();
+    if (engine.BackKeyDown() && sdk.Showing()) {
+      engine.TakeBackKey();
+      sdk.CloseShowingAd();
+    }
+  });
   // At the end of every frame, so that an ad shown by a script this frame is covered before
   // the frame is drawn or the next tap arrives.
   engine.AddEndOfFrameHook([ref = Ref<AdOverlay>(&overlay)] {

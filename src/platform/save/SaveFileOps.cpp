@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace quindle {
 namespace {
@@ -41,13 +43,56 @@ bool Fire(std::optional<int>& fault) {
 
 }  // namespace
 
+std::vector<SaveFault> ParseSaveFaults(std::string_view text) {
+  static constexpr std::pair<std::string_view, SaveFault> kNames[] = {
+      {"ok", SaveFault::None},       {"create", SaveFault::Create},
+      {"write", SaveFault::Write},   {"flush", SaveFault::Flush},
+      {"rename", SaveFault::Rename}, {"folder-flush", SaveFault::FolderFlush},
+      {"full", SaveFault::Full}};
+  std::vector<SaveFault> faults;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view word = text.substr(start, comma - start);
+    const auto* found = std::find_if(std::begin(kNames), std::end(kNames),
+                                     [&](const auto& entry) { return entry.first == word; });
+    if (found == std::end(kNames)) {
+      throw std::invalid_argument("'" + std::string(word) +
+                                  "' is not a save fault (ok, create, write, flush, rename, "
+                                  "folder-flush, full)");
+    }
+    faults.push_back(found->second);
+    start = comma + 1;
+  }
+  return faults;
+}
+
 SaveFileOps& PosixFileOps() {
   static RealFileOps ops;
   return ops;
 }
 
+void FaultyFileOps::PlanFailingSaves(const std::vector<SaveFault>& faults) {
+  plan_.assign(faults.begin(), faults.end());
+}
+
+bool FaultyFileOps::FirePlanned(SaveFault kind) {
+  if (plan_.empty() || plan_.front() != kind) {
+    return false;
+  }
+  plan_.pop_front();
+  errno = kind == SaveFault::Full ? ENOSPC : EIO;
+  return true;
+}
+
+void FaultyFileOps::PassPlanned() {
+  if (!plan_.empty() && plan_.front() == SaveFault::None) {
+    plan_.pop_front();
+  }
+}
+
 int FaultyFileOps::CreateTemp(int folder, const char* name) {
-  return Fire(create_fault_) ? -1 : real_.CreateTemp(folder, name);
+  return Fire(create_fault_) || FirePlanned(SaveFault::Create) ? -1
+                                                               : real_.CreateTemp(folder, name);
 }
 
 std::ptrdiff_t FaultyFileOps::Write(int fd, const std::byte* data, std::size_t size) {
@@ -56,7 +101,7 @@ std::ptrdiff_t FaultyFileOps::Write(int fd, const std::byte* data, std::size_t s
     errno = ENOSPC;
     return -1;
   }
-  if (Fire(write_fault_)) {
+  if (Fire(write_fault_) || FirePlanned(SaveFault::Write) || FirePlanned(SaveFault::Full)) {
     return -1;
   }
   if (short_write_limit_) {
@@ -71,7 +116,7 @@ std::ptrdiff_t FaultyFileOps::Write(int fd, const std::byte* data, std::size_t s
 }
 
 int FaultyFileOps::Flush(int fd) {
-  return Fire(flush_fault_) ? -1 : real_.Flush(fd);
+  return Fire(flush_fault_) || FirePlanned(SaveFault::Flush) ? -1 : real_.Flush(fd);
 }
 
 int FaultyFileOps::Close(int fd) {
@@ -79,11 +124,12 @@ int FaultyFileOps::Close(int fd) {
 }
 
 int FaultyFileOps::Rename(int folder, const char* from, const char* to) {
-  return Fire(rename_fault_) ? -1 : real_.Rename(folder, from, to);
+  return Fire(rename_fault_) || FirePlanned(SaveFault::Rename) ? -1
+                                                               : real_.Rename(folder, from, to);
 }
 
 int FaultyFileOps::Link(int folder, const char* from, const char* to) {
-  return real_.Link(folder, from, to);
+  return Fire(link_fault_) ? -1 : real_.Link(folder, from, to);
 }
 
 int FaultyFileOps::Remove(int folder, const char* name) {
@@ -91,7 +137,11 @@ int FaultyFileOps::Remove(int folder, const char* name) {
 }
 
 int FaultyFileOps::FlushFolder(int folder) {
-  return Fire(folder_flush_fault_) ? -1 : real_.FlushFolder(folder);
+  if (Fire(folder_flush_fault_) || FirePlanned(SaveFault::FolderFlush)) {
+    return -1;
+  }
+  PassPlanned();
+  return real_.FlushFolder(folder);
 }
 
 }  // namespace quindle

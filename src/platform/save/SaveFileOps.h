@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <deque>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace quindle {
 
@@ -38,6 +41,14 @@ class SaveFileOps {
 // The real operations: plain system calls. One shared, stateless instance.
 SaveFileOps& PosixFileOps();
 
+// The fate of one save: it works (None), a step fails, or the disk is full (the write fails
+// with ENOSPC).
+enum class SaveFault { None, Create, Write, Flush, Rename, FolderFlush, Full };
+
+// "ok", "create", "write", "flush", "rename", "folder-flush", "full", separated by commas, in
+// order; throws std::invalid_argument naming a word that is none of them.
+std::vector<SaveFault> ParseSaveFaults(std::string_view text);
+
 // A test double that forwards to real operations and fails the ones it is told to, the way a
 // failing disk would: the call does nothing and returns -1 with the planned errno.
 class FaultyFileOps final : public SaveFileOps {
@@ -49,12 +60,18 @@ class FaultyFileOps final : public SaveFileOps {
   void FailNextWrite(int error = EIO) { write_fault_ = error; }
   void FailNextFlush(int error = EIO) { flush_fault_ = error; }
   void FailNextRename(int error = EIO) { rename_fault_ = error; }
+  void FailNextLink(int error = EIO) { link_fault_ = error; }
   void FailNextFolderFlush(int error = EIO) { folder_flush_fault_ = error; }
   // A full disk: every write fails with ENOSPC until cleared.
   void SetDiskFull(bool full) { disk_full_ = full; }
   // Awkward but legal behaviour the writer must cope with: each write call first fails with
   // EINTR once, and then writes at most `max_bytes`.
   void SetInterruptedShortWrites(std::size_t max_bytes) { short_write_limit_ = max_bytes; }
+
+  // A plan of the next saves' fates, in order: the first fault fails the next save that reaches
+  // its step, the second the save after it, and so on ("ok" lets one save through); then saves
+  // work again.
+  void PlanFailingSaves(const std::vector<SaveFault>& faults);
 
   int write_calls() const { return write_calls_; }
 
@@ -73,7 +90,14 @@ class FaultyFileOps final : public SaveFileOps {
   std::optional<int> write_fault_;
   std::optional<int> flush_fault_;
   std::optional<int> rename_fault_;
+  std::optional<int> link_fault_;
   std::optional<int> folder_flush_fault_;
+  // Fires the planned fault when it is of this kind; true (and errno set) when the call must fail.
+  bool FirePlanned(SaveFault kind);
+  // A planned "ok" ends with the save it lets through, at its last step.
+  void PassPlanned();
+
+  std::deque<SaveFault> plan_;
   bool disk_full_ = false;
   std::optional<std::size_t> short_write_limit_;
   bool interrupted_ = false;

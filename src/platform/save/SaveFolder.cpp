@@ -1,9 +1,11 @@
 #include "platform/save/SaveFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 #include <utility>
@@ -67,6 +69,20 @@ constexpr std::string_view TypeName() {
     return "float";
   } else {
     return "string";
+  }
+}
+
+// The longest text a value of the type is stored as; reading stops one byte after it.
+template <SaveValue T>
+constexpr std::size_t MaxEncodedSize() {
+  if constexpr (std::same_as<T, bool>) {
+    return sizeof "bool false\n" - 1;
+  } else if constexpr (std::same_as<T, std::int32_t>) {
+    return sizeof "int -2147483648\n" - 1;
+  } else if constexpr (std::same_as<T, float>) {
+    return sizeof "float " - 1 + 32;  // far more than the shortest text of any float
+  } else {
+    return sizeof "string \n\n" - 1 + 20 + kMaxStringValue;  // 20: the longest decimal count
   }
 }
 
@@ -218,8 +234,32 @@ bool SaveFolder::Has(std::string_view id) const {
   throw SaveError(Describe(id) + ": cannot look it up: " + ErrnoText(error));
 }
 
-std::optional<std::vector<std::byte>> SaveFolder::TryRead(std::string_view id) const {
-  const int fd = ::openat(folder_fd_, EncodeFileName(id).c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// What a file of another kind than a regular file is, for the message that refuses it.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) {
+    return "a folder";
+  }
+  if (S_ISFIFO(mode)) {
+    return "a FIFO";
+  }
+  if (S_ISSOCK(mode)) {
+    return "a socket";
+  }
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return "a device";
+  }
+  return "a special file";
+}
+
+}  // namespace
+
+std::optional<std::vector<std::byte>> SaveFolder::TryRead(std::string_view id,
+                                                          std::size_t limit) const {
+  // O_NONBLOCK, so that a FIFO in the entry's place cannot hold the open; it is refused below.
+  const int fd =
+      ::openat(folder_fd_, EncodeFileName(id).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT) {
@@ -228,13 +268,19 @@ std::optional<std::vector<std::byte>> SaveFolder::TryRead(std::string_view id) c
     throw SaveError(Describe(id) + ": cannot open it: " + ErrnoText(error));
   }
   struct stat status;
-  std::vector<std::byte> bytes;
-  if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
+  const bool statted = ::fstat(fd, &status) == 0;
+  if (!statted || !S_ISREG(status.st_mode)) {
+    const std::string why = statted ? std::string("it is ") + KindOf(status.st_mode) +
+                                          ", and only a regular file is read"
+                                    : ErrnoText(errno);
+    ::close(fd);
+    throw SaveError(Describe(id) + ": cannot read it: " + why);
   }
+  std::vector<std::byte> bytes;
+  bytes.reserve(std::min(limit, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0))));
   std::byte chunk[4096];
-  for (;;) {
-    const auto count = ::read(fd, chunk, sizeof chunk);
+  while (bytes.size() < limit) {
+    const auto count = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
     if (count > 0) {
       bytes.insert(bytes.end(), chunk, chunk + count);
     } else if (count == 0) {
@@ -249,8 +295,8 @@ std::optional<std::vector<std::byte>> SaveFolder::TryRead(std::string_view id) c
   return bytes;
 }
 
-std::vector<std::byte> SaveFolder::ReadBytes(std::string_view id) const {
-  auto bytes = TryRead(id);
+std::vector<std::byte> SaveFolder::ReadBytes(std::string_view id, std::size_t limit) const {
+  auto bytes = TryRead(id, limit);
   if (!bytes) {
     throw SaveError(Describe(id) + ": there is no such entry");
   }
@@ -258,23 +304,79 @@ std::vector<std::byte> SaveFolder::ReadBytes(std::string_view id) const {
 }
 
 void SaveFolder::WriteBytes(std::string_view id, std::span<const std::byte> bytes) {
-  Publish(id, bytes, /*replace=*/true);
+  Publish(id, bytes);
 }
 
+// A second name for the entry's file, so the kept bytes are whole whatever their size and are
+// never read; the entry itself is only ever replaced by a rename, which leaves that file alone.
 void SaveFolder::KeepAside(std::string_view id, std::string_view new_id) {
-  const auto bytes = ReadBytes(id);
-  Publish(new_id, bytes, /*replace=*/false);
+  const std::string entry = EncodeFileName(id);
+  const std::string kept = EncodeFileName(new_id);
+  if (ops_.Link(folder_fd_, entry.c_str(), kept.c_str()) != 0) {
+    const int error = errno;
+    if (error == ENOENT) {
+      throw SaveError(Describe(id) + ": there is no such entry");
+    }
+    throw SaveError(Describe(new_id) + ": keeping " + Quote(id) +
+                    " aside failed: " + ErrnoText(error) +
+                    (error == EEXIST ? "; the entry exists already and is left as it was" : ""));
+  }
+  if (ops_.FlushFolder(folder_fd_) != 0) {
+    const int error = errno;
+    ops_.Remove(folder_fd_, kept.c_str());
+    throw SaveError(Describe(new_id) + ": keeping " + Quote(id) +
+                    " aside failed: fsync of the folder failed: " + ErrnoText(error));
+  }
 }
 
-// Writes a temporary file, flushes it, and then renames it over the entry (replace) or links it
-// as the entry, which fails when the entry exists (!replace); then flushes the folder.
-void SaveFolder::Publish(std::string_view id, std::span<const std::byte> bytes, bool replace) {
+namespace {
+
+// The process id in a temporary file's name ".tmp-<pid>-<n>", or nothing for another name.
+std::optional<pid_t> TemporaryOwner(std::string_view name) {
+  constexpr std::string_view kPrefix = ".tmp-";
+  if (!name.starts_with(kPrefix)) {
+    return std::nullopt;
+  }
+  name.remove_prefix(kPrefix.size());
+  const auto dash = name.find('-');
+  if (dash == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const auto pid = ParseNumber<pid_t>(name.substr(0, dash));
+  const auto counter = ParseNumber<unsigned>(name.substr(dash + 1));
+  if (!pid || !counter || *pid <= 0) {
+    return std::nullopt;
+  }
+  return pid;
+}
+
+// Whether a temporary file of that process can be removed: the process is gone. One named with
+// this process's id is an earlier process's, since this one tidies up before it writes.
+bool Stale(pid_t owner) {
+  return owner == ::getpid() || (::kill(owner, 0) != 0 && errno == ESRCH);
+}
+
+}  // namespace
+
+int SaveFolder::RemoveLeftoverTemporaries() {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    const std::string name = entry.path().filename().string();
+    const auto owner = TemporaryOwner(name);
+    if (owner && Stale(*owner) && ops_.Remove(folder_fd_, name.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+// Writes a temporary file, flushes it, renames it over the entry and flushes the folder.
+void SaveFolder::Publish(std::string_view id, std::span<const std::byte> bytes) {
   const std::string entry = EncodeFileName(id);
   auto failure = [&](const char* step, int error) {
-    const char* result = error == EEXIST && !replace
-                             ? "the entry exists already and is left as it was"
-                             : "the previous entry is left as it was";
-    return SaveError(Describe(id) + ": " + step + " failed: " + ErrnoText(error) + "; " + result);
+    return SaveError(Describe(id) + ": " + step + " failed: " + ErrnoText(error) +
+                     "; the previous entry is left as it was");
   };
   // Entry names never start with '.', so a temporary name cannot be an entry's.
   std::string temp;
@@ -315,12 +417,8 @@ void SaveFolder::Publish(std::string_view id, std::span<const std::byte> bytes, 
   if (closed != 0 && errno != EINTR) {
     throw fail("close");
   }
-  if (replace ? ops_.Rename(folder_fd_, temp.c_str(), entry.c_str()) != 0
-              : ops_.Link(folder_fd_, temp.c_str(), entry.c_str()) != 0) {
-    throw fail(replace ? "rename" : "link");
-  }
-  if (!replace) {
-    ops_.Remove(folder_fd_, temp.c_str());
+  if (ops_.Rename(folder_fd_, temp.c_str(), entry.c_str()) != 0) {
+    throw fail("rename");
   }
   if (ops_.FlushFolder(folder_fd_) != 0) {
     const int error = errno;
@@ -331,15 +429,27 @@ void SaveFolder::Publish(std::string_view id, std::span<const std::byte> bytes, 
 
 template <SaveValue T>
 void SaveFolder::Store(std::string_view id, const T& value) {
+  if constexpr (std::same_as<T, std::string>) {
+    if (value.size() > kMaxStringValue) {
+      throw SaveError(Describe(id) + ": a string of " + std::to_string(value.size()) +
+                      " bytes is longer than the " + std::to_string(kMaxStringValue) +
+                      " a value may hold; nothing was written");
+    }
+  }
   const std::string text = EncodeValue(value);
   WriteBytes(id, std::as_bytes(std::span(text)));
 }
 
 template <SaveValue T>
 std::optional<T> SaveFolder::Load(std::string_view id) const {
-  const auto bytes = TryRead(id);
+  // One byte more than any value of the type can take, to tell an oversized entry.
+  const auto bytes = TryRead(id, MaxEncodedSize<T>() + 1);
   if (!bytes) {
     return std::nullopt;
+  }
+  if (bytes->size() > MaxEncodedSize<T>()) {
+    throw DamagedValueError(Describe(id) + ": expected " + ExpectedForm<T>() +
+                            ", found more than " + std::to_string(MaxEncodedSize<T>()) + " bytes");
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   if (auto value = DecodeValue<T>(text)) {
@@ -369,8 +479,8 @@ ListWriter SaveFolder::OpenWriter(std::string_view id) {
   return ListWriter(*this, std::string(id));
 }
 
-ListReader SaveFolder::OpenReader(std::string_view id) const {
-  return ListReader(Describe(id), ReadBytes(id));
+ListReader SaveFolder::OpenReader(std::string_view id, std::size_t limit) const {
+  return ListReader(Describe(id), ReadBytes(id, limit));
 }
 
 // ---- ListWriter

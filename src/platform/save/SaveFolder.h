@@ -16,6 +16,12 @@
 namespace quindle {
 
 // The types a single value can be stored as; docs/save-format.md gives their encoding.
+// The most bytes a stored string value may hold, and the most bytes of an entry that are read
+// unless the reader asks for fewer: an entry is never read past them, so a huge or endless file in
+// the folder cannot exhaust memory.
+inline constexpr std::size_t kMaxStringValue = std::size_t{1} << 20;
+inline constexpr std::size_t kReadLimit = std::size_t{16} << 20;
+
 template <typename T>
 concept SaveValue = std::same_as<T, bool> || std::same_as<T, std::int32_t> ||
     std::same_as<T, float> || std::same_as<T, std::string>;
@@ -46,27 +52,40 @@ class SaveFolder {
   bool Has(std::string_view id) const;
 
   // A single value: Store replaces the entry; Load answers nullopt when there is no entry and
-  // throws SaveError when the entry holds another type or is damaged.
+  // throws DamagedValueError when the entry holds another type or is damaged (also when it is
+  // longer than any value of the type), SaveError when it cannot be read. Only a regular file is
+  // read, and only up to one byte past the longest value of the type. A string longer than
+  // kMaxStringValue is refused by Store.
   template <SaveValue T>
   void Store(std::string_view id, const T& value);
   template <SaveValue T>
   std::optional<T> Load(std::string_view id) const;
 
-  // Lists of 32-bit integers written and read in sequence (see ListWriter, ListReader).
+  // Lists of 32-bit integers written and read in sequence (see ListWriter, ListReader). The
+  // reader sees at most the first `limit` bytes of the entry.
   ListWriter OpenWriter(std::string_view id);
-  ListReader OpenReader(std::string_view id) const;
+  ListReader OpenReader(std::string_view id, std::size_t limit = kReadLimit) const;
 
-  // The entry's exact bytes; throws SaveError when there is no entry.
-  std::vector<std::byte> ReadBytes(std::string_view id) const;
+  // The entry's bytes, at most the first `limit` of them. Throws SaveError when there is no
+  // entry, or when it cannot be read: an I/O error, or anything but a regular file (a folder, a
+  // FIFO, a device), which is never opened for more than a look at its kind.
+  std::vector<std::byte> ReadBytes(std::string_view id, std::size_t limit = kReadLimit) const;
   // Replaces the entry with exactly these bytes.
   void WriteBytes(std::string_view id, std::span<const std::byte> bytes);
-  // Copies the entry under new_id, durably. Never overwrites: throws SaveError when new_id
-  // exists (or id does not), and then changes nothing.
+  // Removes the temporary files that interrupted writes left behind (a process killed between
+  // creating and renaming one): those of processes that no longer run, and any named with this
+  // process's id. Call it before the first write. Returns how many.
+  int RemoveLeftoverTemporaries();
+
+  // Keeps the entry's file, whole, under new_id as well, durably: a second name (a hard link),
+  // so that replacing the entry later leaves the kept file as it is. Never overwrites: throws
+  // SaveError when new_id exists (or id does not), and then changes nothing.
   void KeepAside(std::string_view id, std::string_view new_id);
 
  private:
-  std::optional<std::vector<std::byte>> TryRead(std::string_view id) const;
-  void Publish(std::string_view id, std::span<const std::byte> bytes, bool replace);
+  std::optional<std::vector<std::byte>> TryRead(std::string_view id,
+                                                std::size_t limit = kReadLimit) const;
+  void Publish(std::string_view id, std::span<const std::byte> bytes);
   std::string Describe(std::string_view id) const;
 
   std::filesystem::path folder_;

@@ -1,5 +1,6 @@
 #include "platform/scene/YamlReader.h"
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/mark.h>
@@ -183,6 +184,11 @@ namespace {
 constexpr std::size_t kSplitAtItems = 512;
 
 Problem SyntaxProblem(const std::string& file, const YAML::Exception& e) {
+  if (dynamic_cast<const YAML::DeepRecursion*>(&e) != nullptr) {
+    return {file, MarkOf(e.mark),
+            "lists and maps nest deeper here than the scene loader allows; nest the nodes less "
+            "deeply"};
+  }
   return {file, MarkOf(e.mark), "YAML syntax error: " + e.msg};
 }
 

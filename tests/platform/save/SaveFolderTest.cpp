@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -424,6 +425,42 @@ TEST(SaveFault, InterruptedAndShortWritesStillWriteEveryByte) {
   EXPECT_EQ(reader.ReadList(), record.flags);
 }
 
+// ---- What is read
+
+// A file of that size that takes no room: reading it whole would take gigabytes of memory.
+void MakeSparseFile(const fs::path& file, std::uintmax_t size) {
+  std::ofstream{file};
+  fs::resize_file(file, size);
+}
+
+TEST(SaveFolderRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
+  TempFolder temp;
+  SaveFolder folder(temp.path());
+  fs::create_directory(temp.path() / "Folder");
+  ASSERT_EQ(::mkfifo((temp.path() / "Fifo").c_str(), 0600), 0);  // an open would wait forever
+  fs::create_symlink("/dev/zero", temp.path() / "Zeros");
+  for (const auto& [id, kind] : std::vector<std::pair<std::string, std::string>>{
+           {"Folder", "a folder"}, {"Fifo", "a FIFO"}, {"Zeros", "a device"}}) {
+    SCOPED_TRACE(id);
+    ExpectSaveError([&] { folder.ReadBytes(id); }, {"\"" + id + "\"", kind});
+    ExpectSaveError([&] { folder.OpenReader(id); }, {kind});
+    ExpectSaveError([&] { folder.Load<bool>(id); }, {kind});
+  }
+
+  MakeSparseFile(temp.path() / "Huge", std::uintmax_t{8} << 30);
+  EXPECT_EQ(folder.ReadBytes("Huge", 1239).size(), 1239u);
+  ListReader reader = folder.OpenReader("Huge", 7);
+  EXPECT_EQ(reader.ReadList(), std::vector<std::int32_t>{});  // a marker 0 and a count 0
+  ExpectSaveError([&] { reader.ReadList(); }, {"offset 6", "truncated"});
+  EXPECT_THROW(folder.Load<bool>("Huge"), DamagedValueError);
+  folder.WriteBytes("Long", Bytes("bool true\n\n"));
+  EXPECT_THROW(folder.Load<bool>("Long"), DamagedValueError) << "longer than any bool";
+  folder.Store<bool>("Long", false);
+  EXPECT_EQ(folder.Load<bool>("Long"), false) << "the longest bool itself is read";
+  EXPECT_THROW(folder.Store<std::string>("Text", std::string(kMaxStringValue + 1, 'x')), SaveError);
+  EXPECT_FALSE(folder.Has("Text"));
+}
+
 // ---- Keeping a damaged entry aside
 
 TEST(SaveKeepAside, CopiesTheBytesAndNeverOverwrites) {
@@ -449,9 +486,23 @@ TEST(SaveKeepAside, AFailedCopyLeavesNothingBehind) {
   FaultyFileOps ops;
   SaveFolder folder(temp.path(), ops);
   folder.WriteBytes("Quindle", Bytes("damaged"));
-  ops.FailNextFlush(EIO);
+  ops.FailNextLink(ENOSPC);
+  EXPECT_THROW(folder.KeepAside("Quindle", "Quindle.damaged"), SaveError);
+  ops.FailNextFolderFlush(EIO);
   EXPECT_THROW(folder.KeepAside("Quindle", "Quindle.damaged"), SaveError);
   EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"});
+}
+
+// A damaged entry of any size is kept whole without being read, and replacing the entry later
+// leaves the kept one as it was.
+TEST(SaveKeepAside, KeepsAHugeEntryWholeAndApartFromTheEntry) {
+  TempFolder temp;
+  SaveFolder folder(temp.path());
+  MakeSparseFile(temp.path() / "Quindle", std::uintmax_t{8} << 30);
+  folder.KeepAside("Quindle", "Quindle.damaged");
+  folder.WriteBytes("Quindle", Bytes("fresh"));
+  EXPECT_EQ(fs::file_size(temp.path() / "Quindle.damaged"), std::uintmax_t{8} << 30);
+  EXPECT_EQ(Text(folder.ReadBytes("Quindle")), "fresh");
 }
 
 }  // namespace

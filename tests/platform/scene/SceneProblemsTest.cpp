@@ -48,6 +48,33 @@ TEST_P(SceneProblemsTest, ReportsTheOneProblemWhereItIs) {
   }
 }
 
+class SceneNestingTest : public SceneFixture {};
+
+// Nodes nested far too deeply (in flow and in block style) are refused with a message that says
+// so and where, instead of a bare syntax error.
+TEST_F(SceneNestingTest, NestingDeeperThanTheLoaderAllowsIsNamedWithItsPlace) {
+  std::string flow = "nodes:\n  - name: A\n    children: ";
+  std::string block = "nodes:\n";
+  std::string indent;
+  for (int i = 0; i < 3000; ++i) {
+    flow += "[{name: B, children: ";
+    block += indent + "  - name: N\n" + indent + "    children:\n";
+    indent += "    ";
+  }
+  flow += "[]";
+  for (int i = 0; i < 3000; ++i) {
+    flow += "}]";
+  }
+  flow += "\n";
+  for (const std::string& text : {flow, block}) {
+    SceneBuild build = Build(text, "deep.yaml");
+    ASSERT_EQ(build.problems.size(), 1u);
+    const std::string line = build.problems.front().ToString();
+    EXPECT_THAT(line, ::testing::MatchesRegex(R"(deep\.yaml:[0-9]+:[0-9]+: .*)")) << line;
+    EXPECT_THAT(line, HasSubstr("nest deeper here than the scene loader allows")) << line;
+  }
+}
+
 // The scene every case starts from, written out in each case so that marks stay readable.
 //   nodes:
 //     - name: Canvas
