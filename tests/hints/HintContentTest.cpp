@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "hints/HintDialogFixture.h"
 #include "hints/HintList.h"
+#include "hints/TamselHintDialog.h"
+#include "stage/StageProgress.h"
 #include "state/DataManager.h"
 
 namespace quindle {
@@ -28,38 +31,51 @@ const std::vector<std::string> kSteps = {
 const std::set<int> kStepsWithAnswers = {1,  3,  6,  10, 14, 17, 18, 19, 24, 27,
                                          28, 30, 31, 33, 37, 38, 41, 42, 43};
 
-void Apply(DataManager& data, const std::string& changes) {
-  std::istringstream words(changes);
-  std::string word;
-  while (words >> word) {
-    const int number = std::stoi(word.substr(1));
-    const auto item = static_cast<ItemTypes>(number - 1);
-    switch (word[0]) {
-      case 'G':
-        data.SaveItemStatus(item, ItemStatus::Belonging);
-        break;
-      case 'U':
-        data.SaveItemStatus(item, ItemStatus::Used);
-        break;
-      case 'N':
-        data.SaveItemStatus(item, ItemStatus::None);
-        break;
-      case 'F':
-        data.SaveFlagStatus(static_cast<LogicFlags>(number - 1), LogicStatus::Clear);
-        break;
-      default:
-        FAIL() << "no such change: " << word;
+// The record's item states and solved flags, built up in memory change by change.
+struct Record {
+  std::map<ItemTypes, ItemStatus> items;
+  std::set<LogicFlags> clear;
+
+  void Apply(const std::string& changes) {
+    std::istringstream words(changes);
+    std::string word;
+    while (words >> word) {
+      const int number = std::stoi(word.substr(1));
+      const auto item = static_cast<ItemTypes>(number - 1);
+      switch (word[0]) {
+        case 'G':
+          items[item] = ItemStatus::Belonging;
+          break;
+        case 'U':
+          items[item] = ItemStatus::Used;
+          break;
+        case 'N':
+          items[item] = ItemStatus::None;
+          break;
+        case 'F':
+          clear.insert(static_cast<LogicFlags>(number - 1));
+          break;
+        default:
+          FAIL() << "no such change: " << word;
+      }
     }
   }
+};
+
+// A record in which the steps before `step` are done.
+Record ProgressUpTo(int step) {
+  Record record;
+  for (int i = 1; i < step; ++i) {
+    record.Apply(kSteps.at(i - 1));
+  }
+  return record;
 }
 
-// A fresh record in which the steps before `step` are done.
-void ProgressUpTo(int step) {
-  DataManager& data = DataManager::Instance();
-  data.ResetData();
-  for (int i = 1; i < step; ++i) {
-    Apply(data, kSteps.at(i - 1));
-  }
+// Makes the record the stored one, from a fresh start.
+void Store(const Record& record) {
+  DataManager::Instance().ResetData();
+  testing::ApplyProgress(
+      {{record.items.begin(), record.items.end()}, {record.clear.begin(), record.clear.end()}});
 }
 
 const HintRow& Row(int number) {
@@ -70,13 +86,20 @@ class HintContentTest : public HintDialogFixture {};
 
 TEST_F(HintContentTest, EachRecordGetsTheHintOfTheFirstStepNotDoneInBothLanguages) {
   const int lastRow = static_cast<int>(kSteps.size()) + 1;  // every step done
+  // The hint is bought once with a video; after that the dialog is asked for the hint as the
+  // video's reward asks for it, for each record.
+  ASSERT_NO_FATAL_FAILURE(BuyHint());
+  Press("HintCloseButton");
+  HintDialog& dialog = *At("HintDialog").Get<TamselHintDialog>();
   for (int step = 1; step <= lastRow; ++step) {
-    ProgressUpTo(step);
+    Store(ProgressUpTo(step));
     const bool hasAnswer = kStepsWithAnswers.contains(step);
     for (const char* language : {"ja", "en"}) {
       SCOPED_TRACE("step " + std::to_string(step) + ", " + language);
       device->language = language;
-      ASSERT_NO_FATAL_FAILURE(BuyHint());
+      Press("HintButton");
+      dialog.ShowHint();
+      ASSERT_TRUE(Shown("HintUI"));
 
       const bool ja = device->language == "ja";
       EXPECT_EQ(Text("HintText"), ja ? Row(step).jHint : Row(step).eHint);
@@ -137,14 +160,14 @@ TEST_F(HintContentTest, ItemsThatLeaveTheBarOrComeBackMoveTheHintAsTheStageGoes)
       {"a wrong second candy, liquid again", 42, {"U31 N30 G26", "U26 G30"}, 42},
       {"a wrong third candy, liquid again", 43, {"U32 N30 G26", "U26 G30"}, 43},
   };
-  DataManager& data = DataManager::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgressUpTo(c.doneUpTo);
+    Record record = ProgressUpTo(c.doneUpTo);
     for (const std::string& changes : c.then) {
-      Apply(data, changes);
+      record.Apply(changes);
     }
-    EXPECT_EQ(&HintList::Choose(data), &Row(c.expectedRow));
+    Store(record);
+    EXPECT_EQ(&HintList::Choose(DataManager::Instance()), &Row(c.expectedRow));
   }
 }
 

@@ -21,7 +21,8 @@ struct Progress {
   std::vector<LogicFlags> clear;
 };
 
-// Writes the progress straight into the record.
+// Writes the progress into the record on top of what it holds, in one write, and has the data
+// manager read it back.
 void ApplyProgress(const Progress& progress);
 // The file name of the room's picture, "~" when it has none.
 std::string PictureName(const Node& room);

@@ -15,6 +15,8 @@ class AdSchedule {
 
   void At(std::int64_t dueMicros, Step step);
 
+  // Whether a step is due at or before nowMicros.
+  bool AnyDue(std::int64_t nowMicros) const;
   // Runs every step due at or before nowMicros, earliest first.
   void RunDue(std::int64_t nowMicros);
 

@@ -145,14 +145,19 @@ bool AdsCore::BannerLoaded() const {
   });
 }
 
-void AdsCore::ProduceUntil(std::int64_t nowMicros) {
+bool AdsCore::AdvanceTo(std::int64_t nowMicros) {
   std::lock_guard lock(mutex_);
   if (nowMicros < nowMicros_) {
     throw std::invalid_argument("ads SDK: game time went back from " + std::to_string(nowMicros_) +
                                 " to " + std::to_string(nowMicros) + " us");
   }
   nowMicros_ = nowMicros;
-  schedule_.RunDue(nowMicros);
+  return schedule_.AnyDue(nowMicros);
+}
+
+void AdsCore::ProduceDue() {
+  std::lock_guard lock(mutex_);
+  schedule_.RunDue(nowMicros_);
 }
 
 AdsCore::Unit& AdsCore::Get(AdUnitKey key) {

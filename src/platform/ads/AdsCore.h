@@ -49,8 +49,11 @@ class AdsCore : public std::enable_shared_from_this<AdsCore> {
   void CloseShowingAd();
   bool BannerLoaded() const;
 
-  // Worker thread: makes game time nowMicros and posts every event due by then.
-  void ProduceUntil(std::int64_t nowMicros);
+  // Main thread: makes nowMicros the game time and answers whether an event is due by then,
+  // for the worker to produce. Throws std::invalid_argument if the time goes back.
+  bool AdvanceTo(std::int64_t nowMicros);
+  // Worker thread: posts every event due by the game time.
+  void ProduceDue();
 
  private:
   struct Unit {

@@ -7,7 +7,7 @@ namespace quindle {
 AdsSdk::AdsSdk(AdMode mode, MainThreadDispatcher& dispatcher)
     : core_(std::make_shared<AdsCore>(mode, dispatcher)),
       rewardBasedVideo_(core_, core_->AddUnit(AdFormat::RewardBasedVideo, "")),
-      worker_([core = core_](std::int64_t nowMicros) { core->ProduceUntil(nowMicros); }) {}
+      worker_([core = core_](std::int64_t) { core->ProduceDue(); }) {}
 
 AdMode AdsSdk::Mode() const {
   return core_->Mode();
@@ -46,7 +46,11 @@ RewardBasedVideoAd& AdsSdk::RewardBasedVideo() {
 }
 
 void AdsSdk::Advance(std::int64_t nowMicros) {
-  worker_.RunUntil(nowMicros);
+  // The worker is woken only when it has something to produce: most frames have no ad event
+  // due, and a wake-up and the wait for it cost more than the rest of a headless frame.
+  if (core_->AdvanceTo(nowMicros)) {
+    worker_.RunUntil(nowMicros);
+  }
 }
 
 std::optional<FullScreenAdKind> AdsSdk::Showing() const {
