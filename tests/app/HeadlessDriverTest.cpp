@@ -155,9 +155,9 @@ TEST(HeadlessBinaryTest, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
   for (const Line& l : lines) {
     input += l.text + "\n";
   }
-  std::string out;
-  EXPECT_EQ(RunBinary(input, dir, out), 1);
-  std::istringstream answers(out);
+  const testing::BinaryRun run = RunHeadless(input, std::filesystem::path(dir) / "save");
+  EXPECT_EQ(run.exitCode, 1);
+  std::istringstream answers(run.out);
   std::size_t count = 0;
   for (std::string answer; std::getline(answers, answer); ++count) {
     ASSERT_LT(count, lines.size()) << answer.substr(0, 200);
@@ -183,16 +183,10 @@ TEST(HeadlessBinaryTest, AScriptThatIsAFolderIsRefusedBeforeTheGameStarts) {
       (std::filesystem::temp_directory_path() / ("quindle-script-" + std::to_string(::getpid())))
           .string();
   std::filesystem::create_directories(dir);
-  const std::string command = std::string(QUINDLE_BINARY) + " --headless --save-dir '" + dir +
-                              "/save' --script '" + dir + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) {
-    output.append(buf, n);
-  }
-  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
-  EXPECT_NE(output.find("is a folder, not a file"), std::string::npos) << output;
+  const testing::BinaryRun run = testing::RunGameBinary(
+      {{"--headless", "--save-dir", dir + "/save", "--script", dir}, "", {}});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("is a folder, not a file"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(dir + "/save")) << "the game did not start";
   std::filesystem::remove_all(dir);
 }
