@@ -439,8 +439,10 @@ TEST(SaveFolderRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
   fs::create_directory(temp.path() / "Folder");
   ASSERT_EQ(::mkfifo((temp.path() / "Fifo").c_str(), 0600), 0);  // an open would wait forever
   fs::create_symlink("/dev/zero", temp.path() / "Zeros");
-  for (const auto& [id, kind] : std::vector<std::pair<std::string, std::string>>{
+  for (const auto& entry : std::vector<std::pair<std::string, std::string>>{
            {"Folder", "a folder"}, {"Fifo", "a FIFO"}, {"Zeros", "a device"}}) {
+    const std::string& id = entry.first;
+    const std::string& kind = entry.second;
     SCOPED_TRACE(id);
     ExpectSaveError([&] { folder.ReadBytes(id); }, {"\"" + id + "\"", kind});
     ExpectSaveError([&] { folder.OpenReader(id); }, {kind});
