@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/FadeGroup.h"
@@ -93,17 +94,27 @@ Node& Place(Node& parent, const std::string& name, Vec2 centre, Vec2 size) {
   return node;
 }
 
+// How the busy screen's pictures are faded: not at all, held half faded, or fading (their
+// alpha changing every frame, as while a dialog fades in).
+enum class Fade { None, Held, Fading };
+
 // A busy room: a full-canvas background, 60 pictures of 100 to 400 units in three groups
-// (some turned), two of them half faded when `faded`, and 20 labels.
-void BuildBusyScreen(Engine& engine, bool faded) {
+// (some turned), two of the groups half faded unless `fade` is None, and 20 labels. Answers the
+// two faded groups.
+std::vector<FadeGroup*> BuildBusyScreen(Engine& engine, Fade fade) {
+  const bool faded = fade != Fade::None;
   Node& root = engine.GetWorld().CreateRootNode("Screen");
   root.GetTransform().SetSize({720, 1280});
   root.Add<ImageView>().SetPicture(engine.Pictures().Intern("room.svg"));
   Node* groups[3];
+  std::vector<FadeGroup*> fadedGroups;
   for (int g = 0; g < 3; ++g) {
     groups[g] = &Place(root, Numbered("Group", g), {0, 0}, {720, 1280});
-    groups[g]->Add<FadeGroup>().SetAlpha(
-        g == 0 || !faded ? 1.0f : 0.6f + 0.2f * static_cast<float>(g - 1));
+    FadeGroup& group = groups[g]->Add<FadeGroup>();
+    group.SetAlpha(g == 0 || !faded ? 1.0f : 0.6f + 0.2f * static_cast<float>(g - 1));
+    if (g != 0) {
+      fadedGroups.push_back(&group);
+    }
   }
   for (int i = 0; i < kViews; ++i) {
     float side = 100 + static_cast<float>((i * 37) % 301);
@@ -124,6 +135,7 @@ void BuildBusyScreen(Engine& engine, bool faded) {
     label.SetFontSize(28 + static_cast<float>(i % 3) * 4);
     label.SetColor({1, 1, 1, 1});
   }
+  return fadedGroups;
 }
 
 void ReportBudget(benchmark::State& state, double seconds) {
@@ -132,18 +144,28 @@ void ReportBudget(benchmark::State& state, double seconds) {
 }
 
 // A frame of the busy screen once its pictures and text are rasterised: what the window and
-// the driver's screenshots pay while a room is shown. The argument says whether two thirds of
-// the pictures are faded (blending every pixel costs SDL's software renderer most).
+// the driver's screenshots pay while a room is shown. The argument is how two thirds of the
+// pictures are faded (blending every pixel costs SDL's software renderer most; a fade in
+// progress gives them a new alpha every frame).
 void BM_BusyScreenFrame(benchmark::State& state) {
   BenchContent content;
   Engine engine;
-  BuildBusyScreen(engine, state.range(0) != 0);
+  const Fade fade = static_cast<Fade>(state.range(0));
+  const std::vector<FadeGroup*> faded = BuildBusyScreen(engine, fade);
   RenderSettings settings;
   settings.contentDir = content.Root();
   OffscreenRenderer renderer(settings, engine.Log());
   renderer.Draw(engine.GetWorld());
   double seconds = 0;
+  int frame = 0;
   for (auto _ : state) {
+    if (fade == Fade::Fading) {
+      // Half a second from 0.2 to 0.8 and back, a step every frame.
+      const float step = static_cast<float>(frame++ % 60) / 30.0f;
+      for (FadeGroup* group : faded) {
+        group->SetAlpha(0.2f + 0.6f * (step <= 1 ? step : 2 - step));
+      }
+    }
     auto start = std::chrono::steady_clock::now();
     renderer.Draw(engine.GetWorld());
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -151,9 +173,10 @@ void BM_BusyScreenFrame(benchmark::State& state) {
   ReportBudget(state, seconds);
 }
 BENCHMARK(BM_BusyScreenFrame)
-    ->ArgName("faded")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgName("fade")
+    ->Arg(static_cast<int>(Fade::None))
+    ->Arg(static_cast<int>(Fade::Held))
+    ->Arg(static_cast<int>(Fade::Fading))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -162,7 +185,7 @@ BENCHMARK(BM_BusyScreenFrame)
 void BM_BusyScreenFirstFrame(benchmark::State& state) {
   BenchContent content;
   Engine engine;
-  BuildBusyScreen(engine, true);
+  BuildBusyScreen(engine, Fade::Held);
   RenderSettings settings;
   settings.contentDir = content.Root();
   double seconds = 0;

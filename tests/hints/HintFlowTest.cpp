@@ -92,7 +92,8 @@ TEST_P(HintFlowWithoutAdsTest, YesWithNoVideoShowsTheErrorTextInTheDevicesLangua
             device->language == "ja" ? "広告の取得に失敗しました。" : "Failed to show help.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HintFlowWithoutAdsTest, ::testing::Values("en", "ja", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, HintFlowWithoutAdsTest, ::testing::Values("en", "ja", "fr"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace quindle

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/sdl/HashCombine.h"
+#include "platform/sdl/SdlError.h"
 
 namespace quindle {
 
@@ -67,7 +68,20 @@ OwnedRaster BakedDraws::Render(const Key& key, double angleDegrees, int boxWidth
                 static_cast<float>(boxHeight - key.height) / 2, static_cast<float>(key.width),
                 static_cast<float>(key.height)};
   SDL_RenderCopyExF(renderer_, key.base, nullptr, &dst, angleDegrees, nullptr, key.flip);
+  // Read back into a raster of the usual kind, whose pixels can be blended straight onto the
+  // canvas with any alpha.
+  SurfacePtr pixels(
+      SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  const bool read = pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                   pixels->pixels, pixels->pitch) == 0;
   SDL_SetRenderTarget(renderer_, previous);
+  if (read) {
+    try {
+      return RasterFromSurface(renderer_, pixels.get());
+    } catch (const SdlError&) {
+      // the target texture itself still draws
+    }
+  }
   SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
   return {std::move(target), false};
 }

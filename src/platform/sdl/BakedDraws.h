@@ -14,7 +14,9 @@ namespace quindle {
 
 // For SDL's software renderer, which turns, mirrors and tints a texture many times more slowly
 // than it copies one: such a draw is done once into a texture of its own, as it will look on
-// the canvas, and that is copied as long as the same draw repeats from frame to frame.
+// the canvas, and that is copied as long as the same draw repeats from frame to frame. The
+// tint's alpha is best left out (255) and applied when the bake is copied: a fade then
+// reuses one bake for all its steps.
 class BakedDraws {
  public:
   explicit BakedDraws(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -7,7 +7,6 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/SdlPointers.h"
-#include "platform/sdl/SurfaceBlendFill.h"
 #include "platform/sdl/SurfaceIo.h"
 
 namespace quindle {
@@ -39,11 +38,7 @@ struct OffscreenRenderer::Parts {
       : surface(CanvasSurface()),
         renderer(SoftwareRenderer(surface.get())),
         scene(renderer.get(), settings, log) {
-    scene.SetBlendFill([this](const SDL_Rect& rect, Rgba colour) {
-      SDL_RenderFlush(renderer.get());  // what was drawn before must be in the surface first
-      BlendFill(*surface, rect, colour);
-      return true;
-    });
+    scene.SetTargetSurface(surface.get());
   }
 
   SDL_Surface* Drawn() const {

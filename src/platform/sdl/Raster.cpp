@@ -19,7 +19,26 @@ bool EveryPixelOpaque(SDL_Surface* argb) {
   return true;
 }
 
+// On the software renderer a streaming texture is a plain surface, as a static one is, with its
+// pixels open to reading.
+TexturePtr StreamingTexture(SDL_Renderer* renderer, SDL_Surface* argb) {
+  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h));
+  if (texture && SDL_UpdateTexture(texture.get(), nullptr, argb->pixels, argb->pitch) != 0) {
+    texture.reset();
+  }
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  return texture;
+}
+
 }  // namespace
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 OwnedRaster RasterFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
   // One pixel layout for every texture: the one SDL's software blitters are fastest with.
@@ -27,13 +46,31 @@ OwnedRaster RasterFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!argb) {
     ThrowSdlError("cannot convert pixels");
   }
-  OwnedRaster raster{TexturePtr(SDL_CreateTextureFromSurface(renderer, argb.get())),
+  OwnedRaster raster{IsSoftwareRenderer(renderer)
+                         ? StreamingTexture(renderer, argb.get())
+                         : TexturePtr(SDL_CreateTextureFromSurface(renderer, argb.get())),
                      EveryPixelOpaque(argb.get())};
   if (!raster.texture) {
     ThrowSdlError("cannot make a texture");
   }
   SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
   return raster;
+}
+
+LockedPixels::LockedPixels(SDL_Texture* texture) : texture_(texture) {
+  Uint32 format = 0;
+  int access = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &width_, &height_) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_LockTexture(texture, nullptr, &pixels_, &pitch_) != 0) {
+    pixels_ = nullptr;
+  }
+}
+
+LockedPixels::~LockedPixels() {
+  if (pixels_ != nullptr) {
+    SDL_UnlockTexture(texture_);
+  }
 }
 
 }  // namespace quindle

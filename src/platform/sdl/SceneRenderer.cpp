@@ -12,6 +12,7 @@
 #include "platform/scene/ContentPaths.h"
 #include "platform/sdl/OverlayPainter.h"
 #include "platform/sdl/SdlError.h"
+#include "platform/sdl/SurfaceBlend.h"
 
 namespace quindle {
 
@@ -26,11 +27,6 @@ Rgba Bytes(const Color& c) {
 }
 
 constexpr Rgba kUntinted{255, 255, 255, 255};
-
-bool IsSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 
 // One white pixel: tinted, stretched and turned, it draws the plain rectangles.
 OwnedRaster WhitePixel(SDL_Renderer* renderer) {
@@ -67,7 +63,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const RenderSettings& setti
       pictures_(renderer, ContentPaths(settings.contentDir).Pictures(), log),
       texts_(renderer, settings.fontFile),
       white_(WhitePixel(renderer)) {
-  if (IsSoftware(renderer)) {
+  if (IsSoftwareRenderer(renderer)) {
     baked_.emplace(renderer);
   }
 }
@@ -136,14 +132,14 @@ void SceneRenderer::FillRect(const Affine2& localToCanvas, Vec2 size, const Colo
     return;
   }
   Rgba c = Bytes(color);
-  if (c.a != 255 && blendFill_ && pixelScale_ == Vec2{1, 1}) {
+  if (c.a != 255 && target_ != nullptr && pixelScale_ == Vec2{1, 1}) {
     const int x = static_cast<int>(std::lround(p.dst.x));
     const int y = static_cast<int>(std::lround(p.dst.y));
     const SDL_Rect rect{x, y, static_cast<int>(std::lround(p.dst.x + p.dst.w)) - x,
                         static_cast<int>(std::lround(p.dst.y + p.dst.h)) - y};
-    if (blendFill_(rect, c)) {
-      return;
-    }
+    SDL_RenderFlush(renderer_);  // what was drawn before must be in the surface first
+    BlendFill(*target_, rect, c);
+    return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -177,21 +173,21 @@ void SceneRenderer::DrawText(const Affine2& localToCanvas, Vec2 size, std::strin
 }
 
 void SceneRenderer::Blit(Raster raster, const Placement& p, const Color& tint) {
-  Rgba t = Bytes(tint);
-  bool plain = t == kUntinted && p.Upright();
-  if (!plain && baked_) {
-    if (auto baked = baked_->Bake(raster.texture, p, t, pixelScale_)) {
-      SDL_SetTextureColorMod(baked->raster.texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(baked->raster.texture, 255);
-      SDL_RenderCopyF(renderer_, baked->raster.texture, nullptr, &baked->dst);
+  const Rgba t = Bytes(tint);
+  const bool coloured = t.r != 255 || t.g != 255 || t.b != 255;
+  // On the software renderer a turn, a mirror or a colour is baked, once for as long as the
+  // same draw repeats; only the alpha is applied at each copy, so a picture fading in or out
+  // is not baked again for every step of the fade.
+  if ((coloured || !p.Upright()) && baked_) {
+    if (auto baked = baked_->Bake(raster.texture, p, {t.r, t.g, t.b, 255}, pixelScale_)) {
+      Copy(baked->raster, baked->dst, {255, 255, 255, t.a});
       return;
     }
   }
-  SDL_SetTextureBlendMode(raster.texture,
-                          raster.opaque && t.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(raster.texture, t.r, t.g, t.b);
-  SDL_SetTextureAlphaMod(raster.texture, t.a);
   if (!p.Upright()) {
+    SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(raster.texture, t.r, t.g, t.b);
+    SDL_SetTextureAlphaMod(raster.texture, t.a);
     SDL_RenderCopyExF(renderer_, raster.texture, nullptr, &p.dst, p.angleDegrees, nullptr, p.flip);
     return;
   }
@@ -200,8 +196,34 @@ void SceneRenderer::Blit(Raster raster, const Placement& p, const Color& tint) {
   int w = 0;
   int h = 0;
   SDL_QueryTexture(raster.texture, nullptr, nullptr, &w, &h);
-  SDL_FRect dst = p.SnappedTo(w, h, pixelScale_);
+  Copy(raster, p.SnappedTo(w, h, pixelScale_), t);
+}
+
+void SceneRenderer::Copy(Raster raster, const SDL_FRect& dst, Rgba tint) {
+  if (tint.a != 255 && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
+      BlendOntoTarget(raster, dst, tint.a)) {
+    return;
+  }
+  SDL_SetTextureBlendMode(
+      raster.texture, raster.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(raster.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(raster.texture, tint.a);
   SDL_RenderCopyF(renderer_, raster.texture, nullptr, &dst);
+}
+
+bool SceneRenderer::BlendOntoTarget(Raster raster, const SDL_FRect& dst, std::uint8_t alpha) {
+  if (target_ == nullptr || pixelScale_ != Vec2{1, 1}) {
+    return false;
+  }
+  const LockedPixels pixels(raster.texture);
+  if (pixels.Empty() || pixels.Width() != static_cast<int>(std::lround(dst.w)) ||
+      pixels.Height() != static_cast<int>(std::lround(dst.h))) {
+    return false;
+  }
+  SDL_RenderFlush(renderer_);  // what was drawn before must be in the surface first
+  BlendCopy(*target_, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+            {pixels.Pixels(), pixels.Pitch(), pixels.Width(), pixels.Height()}, alpha);
+  return true;
 }
 
 void SceneRenderer::DrawOverlay() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -48,10 +49,10 @@ class SceneRenderer {
   // rectangle of `size`) to the canvas.
   void FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color);
 
-  // A faster way to blend a translucent upright rectangle onto the drawing, for a renderer that
-  // draws into a surface of its own; it answers whether it drew.
-  using BlendFillStep = std::function<bool(const SDL_Rect& rect, Rgba colour)>;
-  void SetBlendFill(BlendFillStep step) { blendFill_ = std::move(step); }
+  // The surface a software renderer draws into, for the faster blends done straight on its
+  // pixels (translucent rectangles, tinted and faded pictures). Without one, everything goes
+  // through the renderer.
+  void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
   void DrawText(const Affine2& localToCanvas, Vec2 size, std::string_view text,
                 const TextStyle& style, float alpha);
 
@@ -59,6 +60,11 @@ class SceneRenderer {
   void DrawNode(const Node& node, float alpha);
   void DrawImage(const ImageView& image, const Transform& transform, float alpha);
   void Blit(Raster raster, const Placement& placement, const Color& tint);
+  // Copies an upright raster pixel for pixel onto `dst`, tinted.
+  void Copy(Raster raster, const SDL_FRect& dst, Rgba tint);
+  // Blends the raster, faded, onto the target surface pixel for pixel at `dst`; answers false
+  // (drawing nothing) when there is no target surface or the raster is not of that size.
+  bool BlendOntoTarget(Raster raster, const SDL_FRect& dst, std::uint8_t alpha);
   void DrawOverlay();
 
   SDL_Renderer* renderer_;
@@ -68,7 +74,7 @@ class SceneRenderer {
   OwnedRaster white_;
   std::optional<BakedDraws> baked_;  // for software renderers only
   Vec2 pixelScale_{1, 1};            // output pixels per canvas unit
-  BlendFillStep blendFill_;
+  SDL_Surface* target_ = nullptr;
 };
 
 }  // namespace quindle
