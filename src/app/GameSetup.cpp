@@ -82,6 +82,7 @@ DriverHooks GameSetup::MakeDriverHooks() {
   DriverHooks hooks;
   hooks.audio = recordingAudio_.get();
   hooks.addGameState = AddGameState;
+  hooks.itemSlot = ItemSlotPath;
   hooks.takeOpenedLinks = [device = device_] { return device->TakeOpenedLinks(); };
   hooks.showingAd = [engine = engine_.get()]() -> std::optional<std::string> {
     auto name = AdService::ShowingAdName(*engine);

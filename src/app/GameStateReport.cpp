@@ -10,17 +10,25 @@
 namespace quindle {
 
 namespace {
-// The item's name as scenes write it ("Item024"), or null for no item.
-Json ItemName(ItemTypes type) {
-  if (type == ItemTypes::None) {
-    return nullptr;
-  }
+// The item's name as scenes write it ("Item024"), or nothing for an id the scenes do not name.
+std::optional<std::string> RegisteredName(ItemTypes type) {
   if (const EnumInfo* names = TypeRegistry::Instance().FindEnum(typeid(ItemTypes))) {
     for (const auto& [name, value] : names->values) {
       if (value == static_cast<long long>(type)) {
         return name;
       }
     }
+  }
+  return std::nullopt;
+}
+
+// The item's name, its number when it has none, or null for no item.
+Json ItemName(ItemTypes type) {
+  if (type == ItemTypes::None) {
+    return nullptr;
+  }
+  if (std::optional<std::string> name = RegisteredName(type)) {
+    return *name;
   }
   return static_cast<int>(type);
 }
@@ -57,6 +65,19 @@ void AddGameState(Json& state) {
     state["slots"] = slots;
     state["selected"] = ItemName(items->GetSelectedItem());
   }
+}
+
+std::optional<std::string> ItemSlotPath(const std::string& item) {
+  if (const ItemManager* items = ItemManager::Registered()) {
+    for (const Ref<ItemButton>& slot : items->itemButtons) {
+      const ItemButton* button = slot.TryGet();
+      if (button != nullptr && button->GetItemType() != ItemTypes::None &&
+          RegisteredName(button->GetItemType()) == item) {
+        return button->GetNode().Path();
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace quindle

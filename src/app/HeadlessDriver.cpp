@@ -167,6 +167,8 @@ Json HeadlessDriver::Execute(const std::string& line) {
     }
     if (command == "tap")
       return Tap(args);
+    if (command == "tapitem")
+      return TapItem(args);
     if (command == "tapxy")
       return TapXY(args);
     if (command == "wait")
@@ -193,9 +195,10 @@ Json HeadlessDriver::Execute(const std::string& line) {
       quit_ = true;
       return Ok();
     }
-    throw CommandError("unknown command '" + command +
-                       "' (commands: tap, tapxy, wait, key, state, text, picture, shown, sounds, "
-                       "links, log, screenshot, quit)");
+    throw CommandError(
+        "unknown command '" + command +
+        "' (commands: tap, tapitem, tapxy, wait, key, state, text, picture, shown, sounds, "
+        "links, log, screenshot, quit)");
   } catch (const std::exception& e) {
     return Failure(e.what());
   }
@@ -246,7 +249,25 @@ std::optional<std::string> HeadlessDriver::WhyNotTappable(Node& node) {
 }
 
 Json HeadlessDriver::Tap(const std::vector<std::string>& args) {
-  Node& node = Resolve(args, "tap");
+  return TapNode(Resolve(args, "tap"));
+}
+
+// Items move between slots as they are got and used; this finds the slot as a player would.
+Json HeadlessDriver::TapItem(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    throw CommandError("tapitem takes one item, e.g. 'tapitem Item005'");
+  }
+  if (!hooks_.itemSlot) {
+    throw CommandError("tapitem needs the game's item bar, which this run does not have");
+  }
+  const std::optional<std::string> slot = hooks_.itemSlot(args[0]);
+  if (!slot) {
+    throw CommandError("no item slot holds " + args[0]);
+  }
+  return TapNode(Resolve({*slot}, "tapitem"));
+}
+
+Json HeadlessDriver::TapNode(Node& node) {
   if (auto why = WhyNotTappable(node)) {
     throw CommandError("cannot tap: " + *why);
   }

@@ -25,6 +25,9 @@ struct DriverHooks {
   std::function<std::optional<std::string>()> showingAd;
   // Draws the current frame off-screen into a PNG file; missing when there is no renderer.
   std::function<void(const std::string& file)> screenshot;
+  // The path of the item bar's slot that holds the item named as scenes name it ("Item005"), or
+  // nothing when no slot holds it.
+  std::function<std::optional<std::string>(const std::string& item)> itemSlot;
 };
 
 // Drives a running game from a script of commands, one a line, and answers each with one JSON
@@ -46,6 +49,8 @@ class HeadlessDriver {
 
  private:
   Json Tap(const std::vector<std::string>& args);
+  Json TapItem(const std::vector<std::string>& args);
+  Json TapNode(Node& node);
   Json TapXY(const std::vector<std::string>& args);
   Json Wait(const std::vector<std::string>& args);
   Json Key(const std::vector<std::string>& args);

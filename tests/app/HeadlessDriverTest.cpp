@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/HeadlessDriver.h"
@@ -29,7 +30,11 @@ class Clicks : public Script {
 class HeadlessDriverTest : public EngineFixture {
  protected:
   RecordingAudio audio;
-  HeadlessDriver driver{engine, DriverHooks{&audio, {}, {}, {}, {}}};
+  // The item bar of this fixture: its start button "holds" Item005.
+  static std::optional<std::string> ItemSlot(const std::string& item) {
+    return item == "Item005" ? std::optional<std::string>("/Screen/StartButton") : std::nullopt;
+  }
+  HeadlessDriver driver{engine, DriverHooks{&audio, {}, {}, {}, {}, ItemSlot}};
 
   Node& ButtonNode(Node& parent, const std::string& name, Vec2 at) {
     Node& n = parent.AddChild(name);
@@ -65,6 +70,9 @@ TEST_F(HeadlessDriverTest, TapPressesAButtonAsAFingerWouldOrSaysWhyNot) {
       {"tap Other",
        R"J({"ok":false,"error":"cannot tap: /Screen/Other is covered at its centre by /Screen/Cover"})J"},
       {"tapxy 360 640", R"J({"ok":true,"tapped":"/Screen/StartButton"})J"},
+      {"tapitem Item005", R"J({"ok":true,"tapped":"/Screen/StartButton"})J"},
+      {"tapitem Item009", R"J({"ok":false,"error":"no item slot holds Item009"})J"},
+      {"tapitem", R"J({"ok":false,"error":"tapitem takes one item, e.g. 'tapitem Item005'"})J"},
       {"tapxy 5 5", R"J({"ok":true,"tapped":null})J"},
       {"tapxy 5",
        R"J({"ok":false,"error":"tapxy takes screen coordinates X Y (0,0 is the top-left corner of the 720x1280 canvas)"})J"},
@@ -77,7 +85,7 @@ TEST_F(HeadlessDriverTest, TapPressesAButtonAsAFingerWouldOrSaysWhyNot) {
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.command), c.answer) << c.command;
   }
-  EXPECT_EQ(start.Get<Clicks>()->count, 2);
+  EXPECT_EQ(start.Get<Clicks>()->count, 3);
   start.Get<Button>()->SetUsable(false);
   EXPECT_EQ(Run("tap Screen/StartButton"),
             R"J({"ok":false,"error":"cannot tap: /Screen/StartButton is not usable now"})J");
