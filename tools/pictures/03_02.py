@@ -423,19 +423,19 @@ def white_arrow(tip_x, tip_y, degrees, length, width, opacity=1.0):
 
 
 def hall_wall(p):
-    shapes = [rect(0, 0, 720, 640, p.gradient("hallwall", [(0, CREAM), (100, "#DDC596")]))]
+    """The hall's wall, wainscot and floor, drawn alike on its three walls (the others in
+    tools/pictures/03_01.py and 03_03.py): the floor meets the wall at y 640."""
+    shapes = [rect(0, 0, 720, 640, p.gradient("hallwall", [(0, "#F6E9CB"), (100, "#E3CDA0")]))]
     for x in range(30, 720, 90):
-        shapes.append(rect(x, 0, 18, 560, "#E6D2A8", extra=' opacity="0.6"'))
-    shapes += [
-        rect(0, 560, 720, 80, WOOD),
-        rect(0, 556, 720, 10, WOOD_DARK),
-        rect(0, 640, 720, 260, p.gradient("hallfloor", [(0, "#8A5C3C"), (100, "#6B452C")])),
-        rect(0, 632, 720, 12, "#6E4A2E"),
-    ]
-    for y in (700, 790):
-        shapes.append(line(0, y, 720, y, "#5C3B25", 3))
-    for x, y0, y1 in ((140, 644, 700), (560, 700, 790), (300, 790, 900)):
-        shapes.append(line(x, y0, x, y1, "#5C3B25", 3))
+        shapes.append(rect(x, 0, 18, 520, "#E6D2A8", extra=' opacity="0.6"'))
+    shapes += [rect(0, 520, 720, 120, "#B48456"), rect(0, 520, 720, 10, "#8E623B")]
+    for x in (15, 195, 375, 555):
+        shapes.append(rect(x, 545, 150, 70, WOOD, rx=6))
+    shapes.append(rect(0, 640, 720, 260, p.gradient("hallfloor", [(0, "#8A5C3C"), (100, "#6B452C")])))
+    for x1, y1, x2, y2 in ((0, 710, 720, 710), (0, 800, 720, 800), (150, 640, 150, 710),
+                           (560, 710, 560, 800), (330, 800, 330, 900)):
+        shapes.append(line(x1, y1, x2, y2, "#5C3B25", 3))
+    shapes.append(rect(0, 630, 720, 12, "#6E4A2E"))
     return shapes
 
 
