@@ -922,8 +922,13 @@ def tall_flower(x, top, bottom, tilt=0):
     head = ""
     for i in range(6):
         head += ellipse(0, -40, 26, 34, TALL, TALL_DARK, 4, f' transform="rotate({i * 60})"')
+    # Drawn as the flower item Item012: two petals lit, five seeds in the yellow heart.
     head += ellipse(0, -40, 9, 16, "#F39AAB", extra=' opacity="0.8"')
+    head += ellipse(0, -40, 9, 16, "#F39AAB", extra=' opacity="0.8" transform="rotate(-60)"')
     head += circle(0, 0, 26, "#F6C445", "#B8860B", 4)
+    for k in range(5):
+        a = math.radians(72 * k)
+        head += circle(13 * math.cos(a), 13 * math.sin(a), 4, "#D9941E")
     b += group(head, f"translate({x} {top}) rotate({tilt})")
     return b
 
