@@ -529,26 +529,77 @@ def shiver_marks():
     return out
 
 
+BOOK_COVER, BOOK_LINE, BOOK_SPINE = "#8E5B36", "#5C3B25", "#6E4428"
+
+
+def vine(x0, y0, x1, y1, leaf=11):
+    """The recipe book's border: a wavy dark-green vine with light-green leaves on alternate sides."""
+    p = []
+    for (ax, ay), (bx, by) in (((x0, y0), (x1, y0)), ((x1, y0), (x1, y1)),
+                               ((x1, y1), (x0, y1)), ((x0, y1), (x0, y0))):
+        length = math.hypot(bx - ax, by - ay)
+        n = max(2, round(length / (leaf * 1.7)))
+        ux, uy = (bx - ax) / length, (by - ay) / length
+        nx, ny = -uy, ux
+        d = f"M{f(ax)} {f(ay)}"
+        for i in range(n):
+            sign = 1 if i % 2 else -1
+            mx = ax + (bx - ax) * (i + 0.5) / n + nx * leaf * 0.55 * sign
+            my = ay + (by - ay) * (i + 0.5) / n + ny * leaf * 0.55 * sign
+            d += f" Q{f(mx)} {f(my)} {f(ax + (bx - ax) * (i + 1) / n)} {f(ay + (by - ay) * (i + 1) / n)}"
+        p.append(f'<path d="{d}" fill="none" stroke="{GRASS_DARK}" stroke-width="3" stroke-linecap="round"/>')
+        for i in range(n):
+            sign = 1 if i % 2 else -1
+            off = leaf * 0.7 * sign
+            px = ax + (bx - ax) * (i + 0.5) / n + nx * off
+            py = ay + (by - ay) * (i + 0.5) / n + ny * off
+            angle = math.degrees(math.atan2(uy, ux)) + 40 * sign
+            p.append(f'<path d="M-30 0 Q0 -20 30 0 Q0 20 -30 0 Z" fill="{GRASS}" stroke="{GRASS_DARK}" '
+                     f'stroke-width="4" transform="translate({f(px)} {f(py)}) rotate({f(angle)}) '
+                     f'scale({f(leaf / 60)})"/>')
+    return p
+
+
+def symbol(kind, cx, cy, r):
+    """One of the book cover's four ink symbols, about 2r across."""
+    if kind == "clover":
+        return "".join(f'<circle cx="{f(cx + dx * r)}" cy="{f(cy + dy * r)}" r="{f(r * 0.4)}" fill="{INK}"/>'
+                       for dx, dy in ((0, -0.45), (-0.45, 0.05), (0.45, 0.05))) + (
+            f'<path d="M{f(cx)} {f(cy + 0.1 * r)} Q{f(cx + 0.05 * r)} {f(cy + 0.6 * r)} {f(cx + 0.35 * r)} '
+            f'{f(cy + 0.95 * r)}" fill="none" stroke="{INK}" stroke-width="{f(r * 0.2)}" stroke-linecap="round"/>')
+    if kind == "triangle":
+        pts = ((cx, cy - r * 0.9), (cx + r * 0.95, cy + r * 0.72), (cx - r * 0.95, cy + r * 0.72))
+    elif kind == "diamond":
+        pts = ((cx, cy - r * 0.95), (cx + r * 0.68, cy), (cx, cy + r * 0.95), (cx - r * 0.68, cy))
+    else:
+        return (f'<path d="M{f(cx)} {f(cy + r * 0.85)} C{f(cx - r * 1.2)} {f(cy)} {f(cx - r * 0.95)} '
+                f'{f(cy - r * 0.95)} {f(cx)} {f(cy - r * 0.45)} C{f(cx + r * 0.95)} {f(cy - r * 0.95)} '
+                f'{f(cx + r * 1.2)} {f(cy)} {f(cx)} {f(cy + r * 0.85)} Z" fill="{INK}"/>')
+    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + " Z"
+    return f'<path d="{d}" fill="{INK}"/>'
+
+
 def recipe_book(cx, cy, s=1.0):
-    """The witch's recipe book as the den shows it: cream cover, green vine border, leaf emblem."""
+    """The witch's recipe book as the den shows it: a wood-brown leather cover with a darker spine,
+    the green vine border, the round leaf emblem and the row of four symbols."""
     p = [
-        f'<rect x="-70" y="-92" width="150" height="184" rx="10" fill="{WOOD_DARK}"/>',
-        f'<rect x="-80" y="-92" width="150" height="184" rx="10" fill="{CREAM}" stroke="{INK}" '
+        f'<rect x="-76" y="-88" width="156" height="184" rx="10" fill="{WOOD_DARK}"/>',
+        f'<rect x="-80" y="-92" width="156" height="184" rx="10" fill="{BOOK_COVER}" stroke="{BOOK_LINE}" '
         'stroke-width="5"/>',
-        f'<rect x="-84" y="-92" width="18" height="184" rx="6" fill="#4E8F48" stroke="{INK}" stroke-width="4"/>',
-        f'<rect x="-56" y="-74" width="110" height="148" rx="6" fill="none" stroke="{GREEN}" '
-        'stroke-width="6"/>',
+        f'<rect x="-80" y="-92" width="16" height="184" rx="6" fill="{BOOK_SPINE}" stroke="{BOOK_LINE}" '
+        'stroke-width="4"/>',
     ]
-    for y in range(-64, 70, 22):
-        p.append(f'<path d="M-56 {y} q-8 6 0 12 M54 {y} q8 6 0 12" fill="none" stroke="{GREEN}" '
-                 'stroke-width="4" stroke-linecap="round"/>')
+    p += vine(-52, -80, 64, 80)
     p += [
-        f'<circle cx="-1" cy="-30" r="28" fill="{CREAM_LIGHT}" stroke="{GREEN}" stroke-width="5"/>',
-        f'<path d="M-1 -50 Q18 -32 -1 -10 Q-20 -32 -1 -50 Z" fill="{GREEN}" stroke="#3F7F3A" stroke-width="3"/>',
-        f'<path d="M-1 -46 L-1 -14" stroke="#3F7F3A" stroke-width="3"/>',
-        f'<path d="M-30 24 L28 24 M-30 44 L28 44" stroke="{INK}" stroke-width="5" stroke-linecap="round" '
-        'opacity="0.35"/>',
+        f'<circle cx="6" cy="-34" r="24" fill="{CREAM_LIGHT}" stroke="{GRASS_DARK}" stroke-width="5"/>',
+        f'<path d="M-6 -22 Q-8 -44 18 -46 Q20 -24 -6 -22 Z" fill="{GRASS}" stroke="{GRASS_DARK}" stroke-width="3"/>',
+        f'<path d="M-10 -18 L12 -40" stroke="{GRASS_DARK}" stroke-width="3" stroke-linecap="round"/>',
     ]
+    for k, kind in enumerate(("clover", "triangle", "heart", "diamond")):
+        x = -41 + k * 27
+        p.append(f'<rect x="{x}" y="22" width="24" height="24" rx="3" fill="{CREAM_LIGHT}" stroke="{BOOK_LINE}" '
+                 'stroke-width="2.5"/>')
+        p.append(symbol(kind, x + 12, 34, 7.5))
     return group(p, f"translate({f(cx)} {f(cy)}) scale({f(s)})")
 
 
@@ -599,17 +650,31 @@ BUBBLE_TRAIL = [(300, 322, 14), (322, 348, 9)]
 
 
 def little_house(cx, cy, s=1.0):
-    """The witch's house as a small picture: cream walls, a tall pointed roof, a round door."""
+    """The witch's house as the garden shows it (file 02), small: a red roof with a stone
+    chimney, cream board walls, two blue windows, the green arched door, a flower bed each side."""
+    door = "M-12 62 L-12 16 A12 12 0 0 1 12 16 L12 62 Z"
     p = [
-        f'<rect x="-60" y="-20" width="120" height="90" rx="6" fill="{CREAM}" stroke="{INK}" stroke-width="5"/>',
-        f'<path d="M-80 -14 L0 -110 L80 -14 Z" fill="{PURPLE}" stroke="#6C4A9E" stroke-width="5" '
+        f'<rect x="34" y="-86" width="14" height="30" fill="{STONE}" stroke="{STONE_DARK}" stroke-width="3"/>',
+        f'<rect x="-68" y="-40" width="136" height="102" fill="{CREAM}" stroke="#C9B68E" stroke-width="4"/>',
+        '<path d="M-68 -12 L68 -12 M-68 16 L68 16 M-68 44 L68 44" stroke="#DCC89C" stroke-width="3"/>',
+        '<path d="M-84 -36 L0 -94 L84 -36 Z" fill="#B5553C" stroke="#7E3524" stroke-width="4" '
         'stroke-linejoin="round"/>',
-        f'<rect x="30" y="-92" width="20" height="40" fill="{STONE}" stroke="{STONE_DARK}" stroke-width="4"/>',
-        f'<path d="M-16 70 L-16 30 A16 16 0 0 1 16 30 L16 70 Z" fill="{WOOD}" stroke="{WOOD_DARK}" '
-        'stroke-width="4"/>',
-        f'<rect x="-50" y="4" width="26" height="24" rx="3" fill="#FFE58A" stroke="{INK}" stroke-width="4"/>',
-        f'<rect x="24" y="4" width="26" height="24" rx="3" fill="#FFE58A" stroke="{INK}" stroke-width="4"/>',
     ]
+    for x in (-52, 28):
+        p += [f'<rect x="{x - 3}" y="-25" width="30" height="30" rx="3" fill="{WOOD}" stroke="{WOOD_DARK}" '
+              'stroke-width="2.5"/>',
+              f'<rect x="{x}" y="-22" width="24" height="24" fill="#9FD0E8" stroke="{WOOD_DARK}" '
+              'stroke-width="2.5"/>',
+              f'<path d="M{x + 12} -22 L{x + 12} 2 M{x} -10 L{x + 24} -10" stroke="{WOOD_DARK}" '
+              'stroke-width="3"/>']
+    p += [
+        f'<path d="{door}" fill="#3F8F5A" stroke="#2A6340" stroke-width="3" stroke-linejoin="round"/>',
+        '<circle cx="0" cy="20" r="4" fill="#9FD0E8" stroke="#2A6340" stroke-width="2"/>',
+        '<path d="M-62 54 L-20 54 L-22 64 L-60 64 Z M20 54 L62 54 L60 64 L22 64 Z" fill="#8A5A3B" '
+        'stroke="#6B4329" stroke-width="2.5" stroke-linejoin="round"/>',
+    ]
+    for x, colour in ((-54, RED), (-42, YELLOW), (-30, PURPLE), (48, "#E85A71")):
+        p.append(f'<circle cx="{x}" cy="51" r="5" fill="{colour}" stroke="{INK}" stroke-width="1.5"/>')
     return group(p, f"translate({f(cx)} {f(cy)}) scale({f(s)})")
 
 

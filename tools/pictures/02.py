@@ -38,7 +38,8 @@ DOOR, DOOR_DARK = "#3F8F5A", "#2A6340"
 IRON, IRON_DARK, IRON_LIGHT = "#5E666C", "#3B4247", "#8C959B"
 BRASS, BRASS_DARK, BRASS_LIGHT = "#E2B43A", "#A67B16", "#F3CF5B"
 ROOF, ROOF_DARK = "#B5553C", "#7E3524"
-SEAL, SEAL_DARK, SEAL_LIGHT = "#8A6A55", "#5E4636", "#B9977C"
+SEAL, SEAL_DARK, SEAL_LIGHT = "#8A6B57", "#5C4535", "#B39378"  # as on the island (file 05)
+SADDLE, SADDLE_DARK = RED, "#A8322F"  # its red saddle cloth, with cream stitching
 SAND, SAND_DARK = "#EED9A4", "#CDB37A"
 WIRE, WIRE_DARK = "#E08A4A", "#8A4A1E"
 WHITE = "#FFFFFF"
@@ -921,8 +922,13 @@ def tall_flower(x, top, bottom, tilt=0):
     head = ""
     for i in range(6):
         head += ellipse(0, -40, 26, 34, TALL, TALL_DARK, 4, f' transform="rotate({i * 60})"')
+    # Drawn as the flower item Item012: two petals lit, five seeds in the yellow heart.
     head += ellipse(0, -40, 9, 16, "#F39AAB", extra=' opacity="0.8"')
+    head += ellipse(0, -40, 9, 16, "#F39AAB", extra=' opacity="0.8" transform="rotate(-60)"')
     head += circle(0, 0, 26, "#F6C445", "#B8860B", 4)
+    for k in range(5):
+        a = math.radians(72 * k)
+        head += circle(13 * math.cos(a), 13 * math.sin(a), 4, "#D9941E")
     b += group(head, f"translate({x} {top}) rotate({tilt})")
     return b
 
@@ -1274,8 +1280,9 @@ def sealion_sitting(x, y, s=1.0, pose="sit"):
 
 
 def saddle_patch(x, y, s=1.0):
-    b = path("M-80 -6 Q-60 -40 0 -42 Q60 -40 80 -6 Q40 10 0 8 Q-40 10 -80 -6 Z", "#F1E2C0", "#C9A878", 4)
-    b += path("M-58 -12 Q0 -34 58 -12", stroke="#E0524F", sw=5)
+    """The red saddle cloth the fed sea lion wears, as on the island."""
+    b = path("M-80 -6 Q-60 -40 0 -42 Q60 -40 80 -6 Q40 10 0 8 Q-40 10 -80 -6 Z", SADDLE, SADDLE_DARK, 4)
+    b += path("M-62 -10 Q0 -32 62 -10", stroke=CREAM_LIGHT, sw=3.5, extra=' stroke-dasharray="8 8"')
     return group(b, f"translate({n(x)} {n(y)}) scale({n(s)})")
 
 
@@ -1365,8 +1372,8 @@ def sealion_back(x, y):
     b += ellipse(x - 26, y + 250, 20, 44, SEAL_DARK, "#3E2C21", 3, f' transform="rotate(24 {x - 26} {y + 250})"')
     b += ellipse(x + 26, y + 250, 20, 44, SEAL_DARK, "#3E2C21", 3, f' transform="rotate(-24 {x + 26} {y + 250})"')
     b += path(f"M{x} {y + 10} C{x + 90} {y + 20} {x + 80} {y + 180} {x} {y + 240} C{x - 80} {y + 180} {x - 90} {y + 20} {x} {y + 10} Z", SEAL, "#4A3628", 4)
-    b += rect(x - 46, y + 80, 92, 74, "#F1E2C0", "#C9A878", 4, rx=22)
-    b += rect(x - 34, y + 92, 68, 50, "none", RED, 4, rx=14)
+    b += rect(x - 46, y + 80, 92, 74, SADDLE, SADDLE_DARK, 4, rx=22)
+    b += rect(x - 34, y + 92, 68, 50, "none", CREAM_LIGHT, 3.5, rx=14, extra=' stroke-dasharray="8 8"')
     b += ellipse(x, y - 4, 50, 46, SEAL, "#4A3628", 4)
     b += ellipse(x, y - 40, 24, 14, SEAL_LIGHT, "#4A3628", 3)
     for sx in (-1, 1):

@@ -248,32 +248,41 @@ BRASS_GRADIENT = gradient("brass", BRASS_LIGHT, "#C8953A")
 
 # ------------------------------------------------------------------ the hall
 
+# The hall's wall, wainscot and floor, the same on its three walls (the den door's in
+# tools/pictures/03_02.py and the kitchen door's in tools/pictures/03_03.py draw them alike): the
+# floor meets the wall at y 640, where every door of the hall stands.
+HALL_FLOOR = 640
+
+
+def hall_wall():
+    f = HALL_FLOOR
+    p = [rect(0, 0, 720, f, "url(#hallwall)")]
+    p.append(group([rect(x, 0, 18, f - 120, "#E6D2A8") for x in range(30, 720, 90)],
+                   extra='opacity="0.6"'))
+    p.append(rect(0, f - 120, 720, 120, "#B48456"))
+    p.append(rect(0, f - 120, 720, 10, "#8E623B"))
+    for x in (15, 195, 375, 555):
+        p.append(rect(x, f - 95, 150, 70, WOOD, rx=6))
+    p.append(rect(0, f, 720, 900 - f, "url(#hallfloor)"))
+    for x1, y1, x2, y2 in ((0, f + 70, 720, f + 70), (0, f + 160, 720, f + 160), (150, f, 150, f + 70),
+                           (560, f + 70, 560, f + 160), (330, f + 160, 330, 900)):
+        p.append(line(x1, y1, x2, y2, "#5C3B25", 3, ""))
+    p.append(rect(0, f - 10, 720, 12, "#6E4A2E"))
+    return p
+
+
 def hall():
-    defs = [gradient("wall", CREAM, "#E2CB9C"), gradient("floor", "#A77749", "#7E5434"), BRASS_GRADIENT,
-            gradient("stone", "#C4BFB7", STONE_DARK)]
-    p = [rect(0, 0, 720, 700, "url(#wall)")]
-    # wallpaper stripes and the ceiling beam
-    p.append(group([rect(x, 40, 16, 520, "#E6D2A8") for x in range(20, 720, 70)], extra='opacity="0.6"'))
-    p.append(rect(0, 0, 720, 44, WOOD_DARK))
-    p.append(rect(0, 40, 720, 8, "#5E3B22"))
-    # wainscot
-    p.append(rect(0, 560, 720, 140, "#C29466"))
-    p.append(rect(0, 556, 720, 10, WOOD_DARK))
-    for x in range(14, 720, 118):
-        p.append(rect(x, 580, 100, 100, "#B48456", "#8E623B", 3, rx=6))
-    # floor
-    p.append(rect(0, 700, 720, 200, "url(#floor)"))
-    p.append(rect(0, 694, 720, 12, "#6E4A2E"))
-    for y in (760, 830):
-        p.append(line(0, y, 720, y, "#5C3B25", 3, ""))
-    for x, y0, y1 in ((150, 706, 760), (460, 706, 760), (300, 760, 830), (610, 760, 830), (90, 830, 900),
-                      (520, 830, 900)):
-        p.append(line(x, y0, x, y1, "#5C3B25", 3, ""))
+    defs = [gradient("hallwall", "#F6E9CB", "#E3CDA0"), gradient("hallfloor", "#8A5C3C", "#6B452C"),
+            BRASS_GRADIENT, gradient("stone", "#C4BFB7", STONE_DARK)]
+    p = hall_wall()
     # rug
-    p.append(ellipse(360, 800, 262, 62, "#000000", extra='opacity="0.18"'))
-    p.append(ellipse(360, 792, 256, 58, "#9C4F3F", "#6E3328", 3))
-    p.append(ellipse(360, 792, 218, 42, "none", "#E0B070", 5))
-    p.append(ellipse(360, 792, 150, 24, "none", "#C96A55", 4))
+    p.append(ellipse(360, 780, 262, 62, "#000000", extra='opacity="0.18"'))
+    p.append(ellipse(360, 772, 256, 58, "#9C4F3F", "#6E3328", 3))
+    p.append(ellipse(360, 772, 218, 42, "none", "#E0B070", 5))
+    p.append(ellipse(360, 772, 150, 24, "none", "#C96A55", 4))
+    # Everything standing on the floor or hanging on the wall is drawn for a floor at 700 and
+    # lifted onto the hall's floor line.
+    p.append("<g transform=\"translate(0 %d)\">" % (HALL_FLOOR - 700))
 
     # the basement door: low, arched, in a stone frame, the brass lock plate in its middle
     fx0, fx1, ftop = 98, 322, 372
@@ -328,6 +337,7 @@ def hall():
     p.append(rect(516, 150, 28, 12, "#5A4A3E", rx=3))
     p.append(path("M506 196 L554 196 L544 162 L516 162 Z", "#FFE8A8", "#C8953A", 3))
     p.append(ellipse(530, 212, 44, 12, "#FFF2C0", extra='opacity="0.35"'))
+    p.append("</g>")
     return svg(720, 900, p, defs)
 
 

@@ -5,7 +5,9 @@ The den holds most of the stage's clues, and several of its pictures share parts
 motif of the book spines and the den box's dials, the desk under the crystal ball's vision, the
 basement wall inside the vision, the items drawn in the recipe book and the photo. Drawing them
 from one script keeps every copy of a part the same. The items are copied from
-content/pictures/items/, so the book and the photo show exactly what the item bar shows.
+content/pictures/items/, so the book and the photo show exactly what the item bar shows, and the
+book cover's four symbols are the emblem box's symbol tiles from content/pictures/stage/03_03/
+(run tools/pictures/03_03.py first when those change).
 
     python3 tools/pictures/03_02.py
 
@@ -19,6 +21,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "03_02"
 ITEMS = ROOT / "content" / "pictures" / "items"
+SYMBOLS = ROOT / "content" / "pictures" / "stage" / "03_03"  # the emblem box's symbol tiles
 
 # The shared palette of the stage.
 WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
@@ -59,6 +62,20 @@ def num(v):
     return "0" if text == "-0" else text
 
 
+def svg_body(file):
+    """The shapes of a picture file, its outer <svg> element taken off."""
+    text = file.read_text(encoding="utf-8")
+    return re.sub(r"^.*?<svg[^>]*>", "", text, flags=re.S).replace("</svg>", "")
+
+
+def copied(file, x, y, size, natural):
+    """Another area's picture (one without gradients) copied in, its box's top left at (x, y)
+    and size wide; natural is its own width."""
+    lines = "\n".join(line for line in svg_body(file).strip().splitlines() if line.strip())
+    return (f'<g transform="translate({num(x)} {num(y)}) scale({num(size / natural)})">\n'
+            f"{lines}\n</g>")
+
+
 class Pic:
     """One SVG picture: its size, its gradient definitions and its shapes in drawing order."""
 
@@ -91,9 +108,7 @@ class Pic:
 
     def item(self, number, x, y, size):
         """Item picture NNN copied in, its 100 x 100 box placed at (x, y) with the given size."""
-        text = (ITEMS / f"Item{number}.svg").read_text(encoding="utf-8")
-        inner = re.sub(r"^.*?<svg[^>]*>", "", text, flags=re.S)
-        inner = inner.replace("</svg>", "")
+        inner = svg_body(ITEMS / f"Item{number}.svg")
         prefix = f"i{number}"
         inner = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', inner)
         inner = re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{prefix}{m.group(1)})", inner)
@@ -288,7 +303,7 @@ def painting_motif(kind, cx, cy, s):
             shapes.append(path(
                 f"M{num(cx - h * 0.8)} {num(y)} Q{num(cx - h * 0.4)} {num(y - h * 0.35)} "
                 f"{num(cx)} {num(y)} T{num(cx + h * 0.8)} {num(y)}", "none",
-                BLUE if k != 1 else WATER_DARK, max(3, s * 0.09)))
+                BLUE, max(3, s * 0.09)))
         return "\n".join(shapes)
     if kind == "leaf":
         return "\n".join([
@@ -300,7 +315,7 @@ def painting_motif(kind, cx, cy, s):
         return "\n".join([
             poly([(cx - h * 0.85, cy + h * 0.6), (cx - h * 0.15, cy - h * 0.6),
                   (cx + h * 0.25, cy), (cx + h * 0.45, cy - h * 0.3),
-                  (cx + h * 0.85, cy + h * 0.6)], "#9A958E", "#6E6962", max(2, s * 0.03)),
+                  (cx + h * 0.85, cy + h * 0.6)], STONE, STONE_DARK, max(2, s * 0.03)),
             poly([(cx - h * 0.15, cy - h * 0.6), (cx - h * 0.35, cy - h * 0.26),
                   (cx - h * 0.2, cy - h * 0.32), (cx - h * 0.08, cy - h * 0.2),
                   (cx + h * 0.05, cy - h * 0.32)], WHITE),
@@ -324,12 +339,18 @@ def basement_wall(p, cx, cy, scale):
         px, py = cx + x * scale, cy + y * scale
         shapes.append(rect(px - size / 2, py - size / 2, size, size, WOOD, WOOD_DARK,
                            max(2, 4 * scale), rx=8 * scale))
-        shapes.append(rect(px - size * 0.4, py - size * 0.4, size * 0.8, size * 0.8, CREAM_LIGHT,
+        canvas = SKY if kind == "cloud" else CREAM_LIGHT
+        shapes.append(rect(px - size * 0.4, py - size * 0.4, size * 0.8, size * 0.8, canvas,
                            dark(CREAM), max(1.5, 2 * scale), rx=4 * scale))
         shapes.append(painting_motif(kind, px, py, size * 0.8))
     kx, ky = cx, cy + 270 * scale
     shapes.append(circle(kx, ky, 60 * scale, "#9C968D", "#6E6962", max(2, 4 * scale)))
     shapes.append(circle(kx, ky, 38 * scale, "#ADA79E", "#6E6962", max(1.5, 3 * scale)))
+    # carved in it, as on the wall: the crystal ball on its stand
+    shapes.append(circle(kx, ky - 8 * scale, 20 * scale, STONE, INK, max(1.5, 4 * scale)))
+    shapes.append(poly([(kx - 14 * scale, ky + 12 * scale), (kx + 14 * scale, ky + 12 * scale),
+                        (kx + 20 * scale, ky + 26 * scale), (kx - 20 * scale, ky + 26 * scale)],
+                       STONE, INK, max(1.5, 4 * scale)))
     return shapes
 
 
@@ -402,19 +423,19 @@ def white_arrow(tip_x, tip_y, degrees, length, width, opacity=1.0):
 
 
 def hall_wall(p):
-    shapes = [rect(0, 0, 720, 640, p.gradient("hallwall", [(0, CREAM), (100, "#DDC596")]))]
+    """The hall's wall, wainscot and floor, drawn alike on its three walls (the others in
+    tools/pictures/03_01.py and 03_03.py): the floor meets the wall at y 640."""
+    shapes = [rect(0, 0, 720, 640, p.gradient("hallwall", [(0, "#F6E9CB"), (100, "#E3CDA0")]))]
     for x in range(30, 720, 90):
-        shapes.append(rect(x, 0, 18, 560, "#E6D2A8", extra=' opacity="0.6"'))
-    shapes += [
-        rect(0, 560, 720, 80, WOOD),
-        rect(0, 556, 720, 10, WOOD_DARK),
-        rect(0, 640, 720, 260, p.gradient("hallfloor", [(0, "#8A5C3C"), (100, "#6B452C")])),
-        rect(0, 632, 720, 12, "#6E4A2E"),
-    ]
-    for y in (700, 790):
-        shapes.append(line(0, y, 720, y, "#5C3B25", 3))
-    for x, y0, y1 in ((140, 644, 700), (560, 700, 790), (300, 790, 900)):
-        shapes.append(line(x, y0, x, y1, "#5C3B25", 3))
+        shapes.append(rect(x, 0, 18, 520, "#E6D2A8", extra=' opacity="0.6"'))
+    shapes += [rect(0, 520, 720, 120, "#B48456"), rect(0, 520, 720, 10, "#8E623B")]
+    for x in (15, 195, 375, 555):
+        shapes.append(rect(x, 545, 150, 70, WOOD, rx=6))
+    shapes.append(rect(0, 640, 720, 260, p.gradient("hallfloor", [(0, "#8A5C3C"), (100, "#6B452C")])))
+    for x1, y1, x2, y2 in ((0, 710, 720, 710), (0, 800, 720, 800), (150, 640, 150, 710),
+                           (560, 710, 560, 800), (330, 800, 330, 900)):
+        shapes.append(line(x1, y1, x2, y2, "#5C3B25", 3))
+    shapes.append(rect(0, 630, 720, 12, "#6E4A2E"))
     return shapes
 
 
@@ -637,37 +658,41 @@ def photo_frame_small(p, x, y, w, h):
 
 
 def vine_border(x, y, w, h, inset, leaf_len=16):
-    """The green vine with leaves running round a rectangle: the book's and the emblem box's."""
+    """The green vine with leaves running round a rectangle, as on the emblem box's lid in the
+    kitchen cupboard: a dark-green wavy stem, light-green leaves with a midrib, alternating sides."""
     x0, y0, x1, y1 = x + inset, y + inset, x + w - inset, y + h - inset
-    shapes = [rect(x0, y0, x1 - x0, y1 - y0, "none", GRASS_DARK, 5, rx=10)]
-    step = leaf_len * 2.6
-    k = 0
-    for edge in range(4):
-        if edge == 0:
-            pts = [(x0 + t, y0) for t in frange(step / 2, x1 - x0, step)]
-            out = 0
-        elif edge == 1:
-            pts = [(x1, y0 + t) for t in frange(step / 2, y1 - y0, step)]
-            out = 90
-        elif edge == 2:
-            pts = [(x1 - t, y1) for t in frange(step / 2, x1 - x0, step)]
-            out = 180
-        else:
-            pts = [(x0, y1 - t) for t in frange(step / 2, y1 - y0, step)]
-            out = 270
-        for px, py in pts:
-            side = 1 if k % 2 else -1
-            shapes.append(leaf(px, py, leaf_len, out + 90 + side * 50 + (0 if side > 0 else 180),
-                               GRASS))
-            k += 1
+    amp, step = leaf_len * 0.27, leaf_len * 1.7
+    shapes = []
+    for (ax, ay), (bx, by) in (((x0, y0), (x1, y0)), ((x1, y0), (x1, y1)),
+                               ((x1, y1), (x0, y1)), ((x0, y1), (x0, y0))):
+        length = math.hypot(bx - ax, by - ay)
+        n = max(2, round(length / step))
+        ux, uy = (bx - ax) / length, (by - ay) / length
+        nx, ny = -uy, ux
+        d = f"M{num(ax)} {num(ay)}"
+        for i in range(n):
+            sign = 1 if i % 2 else -1
+            t0, t1 = i / n, (i + 1) / n
+            mx = ax + (bx - ax) * (t0 + t1) / 2 + nx * amp * 2 * sign
+            my = ay + (by - ay) * (t0 + t1) / 2 + ny * amp * 2 * sign
+            d += f" Q{num(mx)} {num(my)} {num(ax + (bx - ax) * t1)} {num(ay + (by - ay) * t1)}"
+        shapes.append(path(d, "none", GRASS_DARK, max(1.5, leaf_len * 0.18)))
+        for i in range(n):
+            sign = 1 if i % 2 else -1
+            t = (i + 0.5) / n
+            off = amp + leaf_len * 0.42
+            px, py = ax + (bx - ax) * t + nx * off * sign, ay + (by - ay) * t + ny * off * sign
+            angle = math.degrees(math.atan2(uy, ux)) + 40 * sign
+            shapes.append(vine_leaf(px, py, leaf_len, angle))
     return shapes
 
 
-def frange(start, stop, step):
-    v = start
-    while v < stop - step * 0.3:
-        yield v
-        v += step
+def vine_leaf(cx, cy, length, angle):
+    """One leaf of the vine, length long, centred at (cx, cy), turned by angle."""
+    s = length / 60
+    return group([path("M-30 0 Q0 -20 30 0 Q0 20 -30 0 Z", GRASS, GRASS_DARK, 3),
+                  line(-24, 0, 24, 0, GRASS_DARK, 2.5)],
+                 f"translate({num(cx)} {num(cy)}) rotate({num(angle)}) scale({num(s)})")
 
 
 def leaf_emblem(cx, cy, r):
@@ -680,37 +705,13 @@ def leaf_emblem(cx, cy, r):
     ]
 
 
-def symbol(kind, cx, cy, s, fill=INK):
-    """The emblem box's symbols in ink: clover (the club), triangle, heart, diamond."""
-    h = s / 2
-    if kind == "clover":
-        return "\n".join([
-            circle(cx, cy - h * 0.42, h * 0.34, fill),
-            circle(cx - h * 0.42, cy + h * 0.08, h * 0.34, fill),
-            circle(cx + h * 0.42, cy + h * 0.08, h * 0.34, fill),
-            circle(cx, cy - h * 0.02, h * 0.2, fill),
-            poly([(cx, cy), (cx + h * 0.22, cy + h * 0.8), (cx - h * 0.22, cy + h * 0.8)], fill),
-        ])
-    if kind == "triangle":
-        return poly([(cx, cy - h * 0.8), (cx + h * 0.85, cy + h * 0.7), (cx - h * 0.85, cy + h * 0.7)],
-                    fill)
-    if kind == "heart":
-        return path(f"M{num(cx)} {num(cy + h * 0.8)} C{num(cx - h * 1.15)} {num(cy)} "
-                    f"{num(cx - h * 0.75)} {num(cy - h * 0.95)} {num(cx)} {num(cy - h * 0.4)} "
-                    f"C{num(cx + h * 0.75)} {num(cy - h * 0.95)} {num(cx + h * 1.15)} {num(cy)} "
-                    f"{num(cx)} {num(cy + h * 0.8)} Z", fill)
-    # diamond
-    return poly([(cx, cy - h * 0.85), (cx + h * 0.6, cy), (cx, cy + h * 0.85), (cx - h * 0.6, cy)],
-                fill)
-
-
 COVER_SYMBOLS = ["clover", "triangle", "heart", "diamond"]
 COVER = "#8E5B36"
 
 
 def book_cover_shapes(x, y, w, h, detail=True):
     """The recipe book's cover: wood-brown leather, the vine border, the leaf emblem at the top,
-    the four symbols in a row of cream windows."""
+    the four symbols in a row of cream windows (the emblem box's own symbol tiles)."""
     shapes = [
         rect(x + 8, y + 10, w, h, "#000000", rx=14, extra=' opacity="0.22"'),
         rect(x, y, w, h, COVER, "#5C3B25", 4, rx=14),
@@ -719,7 +720,12 @@ def book_cover_shapes(x, y, w, h, detail=True):
     ]
     bx = x + w * 0.08
     bw = w - w * 0.08
-    shapes += vine_border(bx, y, bw, h, min(bw, h) * 0.06, leaf_len=min(bw, h) * 0.035)
+    inset = min(bw, h) * 0.06
+    if detail:
+        shapes += vine_border(bx, y, bw, h, inset, leaf_len=min(bw, h) * 0.06)
+    else:  # too small for leaves: the vine as a green line
+        shapes.append(rect(bx + inset, y + inset, bw - 2 * inset, h - 2 * inset, "none", GRASS_DARK,
+                           max(1.5, inset * 0.4), rx=inset))
     shapes += leaf_emblem(bx + bw / 2, y + h * 0.27, min(bw, h) * 0.14)
     win = bw * 0.17
     gap = bw * 0.04
@@ -727,10 +733,7 @@ def book_cover_shapes(x, y, w, h, detail=True):
     wx = bx + (bw - total) / 2
     wy = y + h * 0.6
     for k, kind in enumerate(COVER_SYMBOLS):
-        sx = wx + k * (win + gap)
-        shapes.append(rect(sx, wy, win, win, CREAM_LIGHT, "#5C3B25", max(2, win * 0.04),
-                           rx=win * 0.1))
-        shapes.append(symbol(kind, sx + win / 2, wy + win / 2, win * 0.7))
+        shapes.append(copied(SYMBOLS / f"symbol_{kind}.svg", wx + k * (win + gap), wy, win, 130))
     return shapes
 
 
@@ -860,6 +863,19 @@ def witch(cx, top):
     ]
 
 
+def island_chest(cx, bottom, w):
+    """The island's little chest, closed, w wide, standing at (cx, bottom)."""
+    k = w / 180
+    return group([
+        ellipse(90, 140, 96, 10, STONE_DARK, extra=' opacity="0.5"'),
+        rect(4, 58, 172, 80, WOOD, WOOD_DARK, 4, rx=8),
+        path("M2 62 C2 10 178 10 178 62 Z", "#C0915E", WOOD_DARK, 4),
+        rect(30, 20, 14, 118, BRASS, BRASS_DARK, 2.5, rx=3),
+        rect(136, 20, 14, 118, BRASS, BRASS_DARK, 2.5, rx=3),
+        rect(76, 50, 28, 30, BRASS, BRASS_DARK, 2.5, rx=5),
+    ], f"translate({num(cx - w / 2)} {num(bottom - 140 * k)}) scale({num(k)})")
+
+
 def photo():
     p = Pic()
     p.add(rect(0, 0, 720, 900, p.gradient("photobg", [(0, "#5C3B25"), (100, "#3E2718")])))
@@ -882,16 +898,22 @@ def photo():
           rect(x1 - 160, desk_y + 72, 40, 10, BRASS, BRASS_DARK, 2, rx=4))
     # on the desk: the crystal ball on its stand, the book beside it
     p.add(group(book_cover_shapes(120, desk_y - 34, 130, 40, False), ""))
-    p.add(ball_stand(505, desk_y + 6, 84))
-    p.add(crystal_ball(p, 505, desk_y - 44, 42))
+    # the ball sits in its stand's brass cup as on the desk (stand 120 wide there)
+    stand_w, stand_base = 84, desk_y + 6
+    p.add(ball_stand(505, stand_base, stand_w))
+    p.add(crystal_ball(p, 505, stand_base - (STAND_BASE - BALL_Y) * stand_w / 120,
+                       BALL_R * stand_w / 120))
     # the floor and the island's panel box in front of the desk
     p.add(rect(x0, desk_y + 144, x1 - x0, y1 - desk_y - 144, "#8A5C3C"))
     bx0, bx1, by0, by1 = 150, 570, 600, 742
     p.add(ellipse(360, by1, 230, 14, "#000000", extra=' opacity="0.25"'))
-    # the little chest on its top
-    p.add(rect(300, by0 - 52, 120, 56, WOOD, WOOD_DARK, 3, rx=8),
-          rect(300, by0 - 52, 120, 18, "#B98A5A", WOOD_DARK, 3, rx=8),
-          rect(352, by0 - 30, 16, 18, BRASS, BRASS_DARK, 2, rx=3))
+    # its top face with the narrow slit on the left half, as on the island
+    p.add(poly([(bx0 - 4, by0 + 4), (bx0 + 14, by0 - 20), (bx1 - 14, by0 - 20), (bx1 + 4, by0 + 4)],
+               shade(STONE, 1.3), STONE_DARK, 3),
+          poly([(192, by0 - 4), (200, by0 - 15), (339, by0 - 15), (347, by0 - 4)], "none",
+               STONE_DARK, 2.5))
+    # the little chest on the right half of the top: domed lid, two brass bands, a clasp
+    p.add(island_chest(469, by0 - 6, 108))
     p.add(rect(bx0, by0, bx1 - bx0, by1 - by0, STONE, STONE_DARK, 4, rx=8))
     for kx in (170, 250, 330, 410, 490):
         p.add(line(kx, by0 + 8, kx + 40, by0 + 8, shade(STONE, 1.2), 3))
@@ -1028,20 +1050,32 @@ def book_pot():
     return p
 
 
+# The cat in the front garden (file 01): a ginger tabby with a cream muzzle and chest.
+FUR, FUR_STRIPE, FUR_LINE, FUR_CREAM = "#F0A550", "#D9822B", "#A8601E", "#FFF3DF"
+
+
 def happy_cat(cx, cy, s):
-    """The stage's grey cat, well again: smiling with closed eyes, a heart above."""
+    """The stage's ginger cat, well again: no scarf, a small pink nose, smiling with closed eyes,
+    a heart above."""
     k = s / 200
     return group([
-        ellipse(0, 70, 80, 58, "#8E8E96"),
-        path("M60 100 Q120 90 110 40 Q104 20 92 34", "none", "#7C7C84", 16),
-        circle(0, -10, 62, "#8E8E96"),
-        poly([(-52, -40), (-46, -96), (-12, -66)], "#8E8E96"),
-        poly([(52, -40), (46, -96), (12, -66)], "#8E8E96"),
-        poly([(-44, -50), (-42, -80), (-22, -62)], "#E6A5A5"),
-        poly([(44, -50), (42, -80), (22, -62)], "#E6A5A5"),
+        path("M60 100 Q120 90 110 40 Q104 20 92 34", "none", FUR_LINE, 22),
+        path("M60 100 Q120 90 110 40 Q104 20 92 34", "none", FUR, 14),
+        path("M104 62 L118 58 M108 40 L121 44", "none", FUR_STRIPE, 5),
+        ellipse(0, 70, 80, 58, FUR, FUR_LINE, 5),
+        ellipse(0, 78, 40, 42, FUR_CREAM),
+        path("M-72 56 L-56 60 M-76 78 L-58 80 M72 56 L56 60 M76 78 L58 80", "none", FUR_STRIPE, 5),
+        poly([(-52, -40), (-46, -96), (-12, -66)], FUR, FUR_LINE, 5),
+        poly([(52, -40), (46, -96), (12, -66)], FUR, FUR_LINE, 5),
+        poly([(-44, -52), (-42, -80), (-22, -62)], "#F5B3B8"),
+        poly([(44, -52), (42, -80), (22, -62)], "#F5B3B8"),
+        circle(0, -10, 62, FUR, FUR_LINE, 5),
+        path("M-12 -66 L-10 -46 M0 -70 L0 -48 M12 -66 L10 -46", "none", FUR_STRIPE, 6),
+        path("M-62 -4 L-46 -2 M-60 12 L-46 10 M62 -4 L46 -2 M60 12 L46 10", "none", FUR_STRIPE, 5),
+        ellipse(0, 16, 30, 20, FUR_CREAM),
         path("M-34 -12 Q-24 -24 -14 -12", "none", "#3A3A40", 5),
         path("M14 -12 Q24 -24 34 -12", "none", "#3A3A40", 5),
-        poly([(-6, 2), (6, 2), (0, 9)], "#E6A5A5"),
+        poly([(-5, 3), (5, 3), (0, 9)], "#F08FA8"),
         path("M-14 14 Q-7 22 0 14 Q7 22 14 14", "none", "#3A3A40", 4),
         circle(-38, 8, 9, "#F2A0A0", extra=' opacity="0.7"'),
         circle(38, 8, 9, "#F2A0A0", extra=' opacity="0.7"'),

@@ -7,7 +7,9 @@ Every view of the kitchen in each of its states, its animation frames and its di
 in the stage's shared palette. Room views are 720 x 900 in picture pixels; a point (px, py) of
 a view is (px - 360, py - 450) in the room's own units, where the scene file places the hot
 spots. Items shown in a view (the keys, the bottle, the wrench, the sun panel, the lever) are the
-item pictures themselves, embedded, so that a view and the item bar always agree.
+item pictures themselves, embedded, so that a view and the item bar always agree; the table's
+dishes are the dish lock's dials of content/pictures/stage/03_01/ (run tools/pictures/03_01.py
+first when those change).
 
 Only the standard library is used.
 """
@@ -99,18 +101,22 @@ def polar(cx, cy, r, clock_hour):
     return cx + r * math.sin(a), cy - r * math.cos(a)
 
 
-_item_cache = {}
+_picture_cache = {}
+
+
+def picture(file, x, y, size, natural=100, rotate=0):
+    """A picture file `natural` units wide, its centre at (x, y), drawn `size` wide."""
+    if file not in _picture_cache:
+        text = file.read_text(encoding="utf-8")
+        _picture_cache[file] = re.search(r"<svg[^>]*>(.*)</svg>", text, re.S).group(1)
+    s, h = size / natural, natural / 2
+    t = f"translate({x:g} {y:g}) rotate({rotate:g}) scale({s:g}) translate({-h:g} {-h:g})"
+    return f'  <g transform="{t}">{_picture_cache[file]}</g>\n'
 
 
 def item(name, x, y, size, rotate=0):
     """The item picture `name` (100 x 100), its centre at (x, y), drawn `size` wide."""
-    if name not in _item_cache:
-        text = (ITEMS / f"{name}.svg").read_text(encoding="utf-8")
-        inner = re.search(r"<svg[^>]*>(.*)</svg>", text, re.S).group(1)
-        _item_cache[name] = inner
-    s = size / 100
-    t = f"translate({x:g} {y:g}) rotate({rotate:g}) scale({s:g}) translate(-50 -50)"
-    return f'  <g transform="{t}">{_item_cache[name]}</g>\n'
+    return picture(ITEMS / f"{name}.svg", x, y, size, 100, rotate)
 
 
 # ---------------------------------------------------------------------------- shared scenery
@@ -363,7 +369,9 @@ def animal(name, cx, cy, s, stroke, sw=6, fill=None):
         body += path("M-20 -32 L-10 -8 L10 -8 L20 -32 M-30 10 L-10 -8 M30 10 L10 -8",
                      stroke=stroke, sw=sw * 0.6)
         body += circle(58, 4, 3.5, stroke)
-    return group(body, f"translate({cx:g} {cy:g}) scale({s:g})")
+    # All four face left, as the animals painted on the small room's floor (file 03_01).
+    sx = s if name == "fish" else -s
+    return group(body, f"translate({cx:g} {cy:g}) scale({sx:g} {s:g})")
 
 
 def engraved(name, cx, cy, s):
@@ -784,57 +792,14 @@ def emblembox_opening():
 
 # ---------------------------------------------------------------------------------- the dishes
 
-DISH_COLOURS = {"fish": BLUE, "leaf": GREEN, "heart": RED, "drop": "#7FC3EA",
-                "cherry": RED, "snowflake": "#9CCBEB"}
+# The dishes are the dish lock's own dials (file 03_01, 150 wide, the dish 70 in radius), so the
+# ring shows exactly the patterns the lock offers; the kitchen's far view dots them in these
+# colours.
+DISHES = ROOT / "content" / "pictures" / "stage" / "03_01"
+DISH_COLOURS = {"fish": BLUE, "leaf": GREEN, "heart": RED, "drop": "#5FA8D3",
+                "cherry": RED, "snowflake": "#A9D8F0"}
 # The table's ring, by the hour of a clock face (12 at the top of the picture).
 DISH_RING = {12: "heart", 2: "fish", 4: "cherry", 6: "leaf", 8: "snowflake", 10: "drop"}
-
-
-def dish_pattern(name, cx, cy, r):
-    c = DISH_COLOURS[name]
-    if name == "fish":
-        return animal("fish", cx, cy, r / 50, "#3E6DB8", 3, c)
-    if name == "leaf":
-        return leaf(cx, cy, r / 30, -35, c, GRASS_DARK)
-    if name == "heart":
-        return symbol("heart", cx, cy + r * 0.05, r * 0.95, c)
-    if name == "drop":
-        return path(f"M{cx} {cy - r} Q{cx + r * 0.9} {cy + r * 0.1} {cx + r * 0.65} "
-                    f"{cy + r * 0.55} Q{cx} {cy + r * 1.15} {cx - r * 0.65} {cy + r * 0.55} "
-                    f"Q{cx - r * 0.9} {cy + r * 0.1} {cx} {cy - r} Z", c, "#4E97C6", 3)
-    if name == "cherry":
-        out = path(f"M{cx - r * 0.45} {cy + r * 0.3} Q{cx - r * 0.2} {cy - r * 0.5} "
-                   f"{cx + r * 0.15} {cy - r * 0.9} M{cx + r * 0.45} {cy + r * 0.35} "
-                   f"Q{cx + r * 0.3} {cy - r * 0.4} {cx + r * 0.15} {cy - r * 0.9}",
-                   stroke=GRASS_DARK, sw=max(2, r * 0.12))
-        out += leaf(cx + r * 0.42, cy - r * 0.82, r / 90, -20, GREEN, GRASS_DARK)
-        for dx, dy in ((-0.45, 0.45), (0.45, 0.5)):
-            out += circle(cx + dx * r, cy + dy * r, r * 0.36, c, "#A8322F", 3)
-            out += circle(cx + (dx - 0.12) * r, cy + (dy - 0.12) * r, r * 0.09, "#FFFFFF",
-                          extra='opacity="0.8"')
-        return out
-    # snowflake: six arms with little branches
-    out = ""
-    for k in range(6):
-        a = math.radians(k * 60)
-        ex, ey = cx + r * math.sin(a), cy - r * math.cos(a)
-        out += line(cx, cy, ex, ey, c, max(2, r * 0.13))
-        for f in (0.55,):
-            bx, by = cx + r * f * math.sin(a), cy - r * f * math.cos(a)
-            for da in (-45, 45):
-                b = a + math.radians(da)
-                out += line(bx, by, bx + r * 0.3 * math.sin(b), by - r * 0.3 * math.cos(b), c,
-                            max(2, r * 0.1))
-    return out
-
-
-def dish(cx, cy, r, pattern):
-    """A white dish with a blue rim and its pattern in the middle."""
-    out = circle(cx + 4, cy + 6, r, "#000000", extra='opacity="0.15"')
-    out += circle(cx, cy, r, "#FFFFFF", "#B9C6CF", 3)
-    out += circle(cx, cy, r * 0.84, stroke=DISH_RIM, sw=max(2, r * 0.1))
-    out += circle(cx, cy, r * 0.66, stroke="#E3EAF0", sw=max(1.5, r * 0.04))
-    return out + dish_pattern(pattern, cx, cy, r * 0.45)
 
 
 # ------------------------------------------------------------- Room03_03_01_02: the table
@@ -864,7 +829,8 @@ def table(bottle):
     body += circle(tx, ty, 8, BRASS_DARK)
     for hour, pattern in DISH_RING.items():
         x, y = polar(tx, ty, RING, hour)
-        body += dish(x, y, 72, pattern)
+        body += circle(x + 4, y + 6, 72, "#000000", extra='opacity="0.15"')
+        body += picture(DISHES / f"dish_{pattern}.svg", x, y, 150 * 72 / 70, 150)
     if bottle:
         bx, by = BOTTLE
         body += ellipse(bx + 8, by + 95, 52, 12, "#000000", extra='opacity="0.25"')

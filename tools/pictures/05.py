@@ -117,14 +117,14 @@ def far_shore(cx, y, s=1.0):
             f'  <circle cx="{cx + tx * s:.1f}" cy="{y + (-14 - r) * s:.1f}" r="{r * s:.1f}" fill="{GRASS_DARK}" '
             f'stroke="{GRASS_LINE}" stroke-width="1.5"/>\n'
         )
-    # The house: cream walls, a brown roof, one window.
+    # The house as the garden shows it (file 02): cream walls, a red roof, a green door.
     out.append(
         f'  <rect x="{cx - 70 * s:.1f}" y="{y - 44 * s:.1f}" width="{56 * s:.1f}" height="{32 * s:.1f}" '
         f'fill="{CREAM}" stroke="{WOOD_DARK}" stroke-width="1.5"/>\n'
-        f'  <path d="M{p(-76, -44)} L{p(-42, -66)} L{p(-8, -44)} Z" fill="{WOOD_DARK}" stroke="{WOOD_DEEP}" '
+        f'  <path d="M{p(-76, -44)} L{p(-42, -66)} L{p(-8, -44)} Z" fill="#B5553C" stroke="#7E3524" '
         'stroke-width="1.5" stroke-linejoin="round"/>\n'
-        f'  <rect x="{cx - 50 * s:.1f}" y="{y - 36 * s:.1f}" width="{12 * s:.1f}" height="{10 * s:.1f}" '
-        f'fill="{WATER_DARK}"/>\n'
+        f'  <rect x="{cx - 46 * s:.1f}" y="{y - 30 * s:.1f}" width="{8 * s:.1f}" height="{18 * s:.1f}" '
+        f'fill="#3F8F5A"/>\n'
     )
     # The jetty: a planked walk on posts, reaching out towards the viewer.
     out.append(
@@ -492,7 +492,7 @@ def beach():
     body += beach_sand(590)
     body += palm(96, 880, 124, 330, 1.0)
     body += f'  <ellipse cx="400" cy="656" rx="170" ry="22" fill="{SAND_LINE}" opacity="0.45"/>\n'
-    body += sealion_side(250, 440, 1.0)
+    body += sealion_side(250, 440, 1.0, saddle=True)  # the saddle cloth it swam over in
     body += pebbles(600, 800) + pebbles(250, 850)
     return svg(body, OUTDOOR_DEFS)
 
