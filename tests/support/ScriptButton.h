@@ -32,7 +32,8 @@ T& AddScriptButton(Node& parent, const std::string& name) {
 inline std::vector<std::string> ButtonCalls(const Node& node) {
   std::vector<std::string> calls;
   for (const Button::Binding& b : node.Get<Button>()->Bindings()) {
-    calls.push_back(ReadableTypeName(typeid(b.target.Get())) + "." + b.method);
+    const Script& target = b.target.Get();
+    calls.push_back(ReadableTypeName(typeid(target)) + "." + b.method);
   }
   return calls;
 }

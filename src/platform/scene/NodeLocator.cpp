@@ -76,11 +76,12 @@ NodeLocator::Found NodeLocator::Step(Node* at, std::string_view name, std::strin
 
 const NodeLocator::Index& NodeLocator::ChildrenOf(Node* parent) {
   auto [it, added] = indexes_.try_emplace(parent);
+  Index& index = it->second;
   if (!added) {
-    return it->second;
+    return index;
   }
-  auto note = [&](Node& child) {
-    Named& named = it->second[child.Name()];
+  auto note = [&index](Node& child) {
+    Named& named = index[child.Name()];
     if (named.count++ == 0) {
       named.first = &child;
     }
@@ -94,7 +95,7 @@ const NodeLocator::Index& NodeLocator::ChildrenOf(Node* parent) {
       note(parent->ChildAt(i));
     }
   }
-  return it->second;
+  return index;
 }
 
 }  // namespace quindle
