@@ -76,10 +76,10 @@ NodeLocator::Found NodeLocator::Step(Node* at, std::string_view name, std::strin
 
 const NodeLocator::Index& NodeLocator::ChildrenOf(Node* parent) {
   auto [it, added] = indexes_.try_emplace(parent);
-  if (!added) {
-    return it->second;
-  }
   Index& index = it->second;
+  if (!added) {
+    return index;
+  }
   auto note = [&index](Node& child) {
     Named& named = index[child.Name()];
     if (named.count++ == 0) {

@@ -439,14 +439,14 @@ TEST(SaveFolderRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
   fs::create_directory(temp.path() / "Folder");
   ASSERT_EQ(::mkfifo((temp.path() / "Fifo").c_str(), 0600), 0);  // an open would wait forever
   fs::create_symlink("/dev/zero", temp.path() / "Zeros");
-  for (const auto& entry : std::vector<std::pair<std::string, std::string>>{
-           {"Folder", "a folder"}, {"Fifo", "a FIFO"}, {"Zeros", "a device"}}) {
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"Folder", "a folder"}, {"Fifo", "a FIFO"}, {"Zeros", "a device"}};
+  for (const auto& entry : entries) {
     const std::string& id = entry.first;
-    const std::string& kind = entry.second;
     SCOPED_TRACE(id);
-    ExpectSaveError([&] { folder.ReadBytes(id); }, {"\"" + id + "\"", kind});
-    ExpectSaveError([&] { folder.OpenReader(id); }, {kind});
-    ExpectSaveError([&] { folder.Load<bool>(id); }, {kind});
+    ExpectSaveError([&] { folder.ReadBytes(id); }, {"\"" + id + "\"", entry.second});
+    ExpectSaveError([&] { folder.OpenReader(id); }, {entry.second});
+    ExpectSaveError([&] { folder.Load<bool>(id); }, {entry.second});
   }
 
   MakeSparseFile(temp.path() / "Huge", std::uintmax_t{8} << 30);
