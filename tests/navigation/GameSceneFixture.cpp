@@ -1,8 +1,6 @@
 #include "navigation/GameSceneFixture.h"
 
-#include <atomic>
 #include <fstream>
-#include <random>
 
 #include "platform/Button.h"
 #include "platform/ads/AdService.h"
@@ -33,13 +31,6 @@ class RoomProbe : public Script {
  private:
   std::vector<std::string>& journal_;
 };
-
-std::filesystem::path FreshFolder() {
-  static std::atomic<int> counter{0};
-  return std::filesystem::temp_directory_path() /
-         ("quindle-game-" + std::to_string(std::random_device{}()) + "-" +
-          std::to_string(counter++));
-}
 
 void WriteFile(const std::filesystem::path& file, std::string_view text) {
   std::filesystem::create_directories(file.parent_path());
@@ -213,11 +204,7 @@ class ProbedScene : public ScenePlan {
 
 }  // namespace
 
-GameSceneFixture::GameSceneFixture(AdMode adMode)
-    : folder(FreshFolder()),
-      saveDir(folder / "save"),
-      content(folder / "content"),
-      ads(AdService::Install(engine, adMode)) {
+GameSceneFixture::GameSceneFixture(AdMode adMode) : ads(AdService::Install(engine, adMode)) {
   for (const char* picture : {"slot.svg", "slot_selected.svg", "sound_on.svg", "sound_off.svg"}) {
     WriteFile(content.Pictures() / picture, "<svg/>");
   }
@@ -226,36 +213,13 @@ GameSceneFixture::GameSceneFixture(AdMode adMode)
               "<svg/>");
   }
   WriteFile(content.Sounds() / "item.wav", "RIFF");
-  saveFolder = std::make_shared<SaveFolder>(saveDir, fileOps);
   engine.Services().Provide<Audio>(audio);
   engine.Services().Provide<Device>(device);
-  engine.Services().Provide(saveFolder);
   engine.Scenes().Add({"main", [this] {
                          auto plan = PlanScene(
                              BuildScene(SceneText(), "game.yaml", content, engine.Pictures()));
                          return std::make_unique<ProbedScene>(std::move(plan), journal);
                        }});
-}
-
-GameSceneFixture::~GameSceneFixture() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
-
-std::vector<std::string> GameSceneFixture::TakeErrors() {
-  const auto lines = engine.Log().Lines();
-  std::vector<std::string> errors;
-  for (std::size_t i = expectedLogLines_; i < lines.size(); ++i) {
-    if (lines[i].starts_with("[error]")) {
-      errors.push_back(lines[i]);
-    }
-  }
-  expectedLogLines_ = lines.size();
-  return errors;
-}
-
-void GameSceneFixture::TearDown() {
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 void GameSceneFixture::LoadGame() {

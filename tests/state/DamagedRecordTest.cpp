@@ -9,7 +9,8 @@
 
 #include "state/DamagedRecord.h"
 #include "state/DataManager.h"
-#include "state/SaveFolderFixture.h"
+#include "state/RecordBytes.h"
+#include "support/EngineFixture.h"
 
 namespace quindle {
 namespace {
@@ -45,13 +46,13 @@ const Damage kDamages[] = {
     {"ASettingsValue", [] { return Text("bool true\n"); }},
 };
 
-class DamagedRecordTest : public testing::SaveFolderFixture,
+class DamagedRecordTest : public testing::EngineFixture,
                           public ::testing::WithParamInterface<Damage> {
  protected:
   // The entries kept aside under the record's name.
   std::vector<std::string> Copies() const {
     std::vector<std::string> copies;
-    for (const auto& name : temp.Names()) {
+    for (const auto& name : SavedNames()) {
       if (name.starts_with("Quindle.damaged-")) {
         copies.push_back(name);
       }
@@ -62,7 +63,7 @@ class DamagedRecordTest : public testing::SaveFolderFixture,
 
 TEST_P(DamagedRecordTest, IsKeptAsideAndTheGameStartsFresh) {
   const auto damaged = GetParam().bytes();
-  folder->WriteBytes("Quindle", damaged);
+  saveFolder->WriteBytes("Quindle", damaged);
 
   DataManager& data = Root("DataManager").Add<DataManager>();
 
@@ -75,7 +76,8 @@ TEST_P(DamagedRecordTest, IsKeptAsideAndTheGameStartsFresh) {
   EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::None);
   EXPECT_TRUE(data.NeedReset(LogicFlags::LogicFlag001)) << "set-up went on after the recovery";
 
-  const auto log = engine.Log().Lines();
+  ASSERT_EQ(engine.Log().Lines().size(), 1u);
+  const auto log = TakeErrors();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_THAT(log[0], HasSubstr("[error]"));
   EXPECT_THAT(log[0], HasSubstr(copies[0]));
@@ -85,18 +87,18 @@ TEST_P(DamagedRecordTest, IsKeptAsideAndTheGameStartsFresh) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedRecordTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class DamagedRecordCopyTest : public testing::SaveFolderFixture {};
+class DamagedRecordCopyTest : public testing::EngineFixture {};
 
 TEST_F(DamagedRecordCopyTest, ACopyNeverOverwritesAnEarlierOne) {
   using namespace std::chrono;
   const auto when = sys_days{year{2026} / 12 / 23} + hours{10} + minutes{15} + seconds{0};
-  folder->WriteBytes("Quindle", Text("first"));
-  EXPECT_EQ(KeepDamagedRecord(*folder, "Quindle", when), "Quindle.damaged-20261223T101500Z");
-  folder->WriteBytes("Quindle", Text("second"));
-  EXPECT_EQ(KeepDamagedRecord(*folder, "Quindle", when + milliseconds{300}),
+  saveFolder->WriteBytes("Quindle", Text("first"));
+  EXPECT_EQ(KeepDamagedRecord(*saveFolder, "Quindle", when), "Quindle.damaged-20261223T101500Z");
+  saveFolder->WriteBytes("Quindle", Text("second"));
+  EXPECT_EQ(KeepDamagedRecord(*saveFolder, "Quindle", when + milliseconds{300}),
             "Quindle.damaged-20261223T101500Z-2");
-  folder->WriteBytes("Quindle", Text("third"));
-  EXPECT_EQ(KeepDamagedRecord(*folder, "Quindle", when), "Quindle.damaged-20261223T101500Z-3");
+  saveFolder->WriteBytes("Quindle", Text("third"));
+  EXPECT_EQ(KeepDamagedRecord(*saveFolder, "Quindle", when), "Quindle.damaged-20261223T101500Z-3");
 
   EXPECT_EQ(Stored("Quindle.damaged-20261223T101500Z"), Text("first"));
   EXPECT_EQ(Stored("Quindle.damaged-20261223T101500Z-2"), Text("second"));
@@ -105,15 +107,17 @@ TEST_F(DamagedRecordCopyTest, ACopyNeverOverwritesAnEarlierOne) {
 
 TEST_F(DamagedRecordCopyTest, ARecordThatCannotBeKeptAsideIsLeftAsItWas) {
   const auto damaged = Text("not a record");
-  folder->WriteBytes("Quindle", damaged);
-  ops.FailNextCreate(ENOSPC);
+  saveFolder->WriteBytes("Quindle", damaged);
+  fileOps.FailNextCreate(ENOSPC);
 
   DataManager& data = Root("DataManager").Add<DataManager>();
 
-  EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"});
+  EXPECT_EQ(SavedNames(), std::set<std::string>{"Quindle"});
   EXPECT_EQ(Stored(), damaged) << "never replaced without a copy";
   EXPECT_THROW(data.GetBelongingItem(0), std::out_of_range) << "no fresh record was made";
-  EXPECT_EQ(engine.Log().Count("could not be kept aside"), 1u);
+  const auto errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("could not be kept aside"));
 }
 
 }  // namespace

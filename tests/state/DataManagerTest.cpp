@@ -8,7 +8,8 @@
 
 #include "state/DamagedRecord.h"
 #include "state/DataManager.h"
-#include "state/SaveFolderFixture.h"
+#include "state/RecordBytes.h"
+#include "support/EngineFixture.h"
 
 namespace quindle {
 namespace {
@@ -57,7 +58,7 @@ Answers AnswersOf(const DataManager& data) {
   return a;
 }
 
-class DataManagerTest : public testing::SaveFolderFixture {
+class DataManagerTest : public testing::EngineFixture {
  protected:
   // A manager on its own node; its created hook runs at once.
   DataManager& Create() { return Root("DataManager").Add<DataManager>(); }
@@ -68,7 +69,7 @@ TEST_F(DataManagerTest, AFirstStartStoresTheFreshRecordAndAnswersNothingDone) {
   const auto stored = Stored();
   EXPECT_EQ(stored.size(), 1239u);
   EXPECT_EQ(stored, FreshRecordBytes());
-  EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"});
+  EXPECT_EQ(SavedNames(), std::set<std::string>{"Quindle"});
   Answers expected{std::vector<ItemTypes>(6, ItemTypes::None),
                    std::vector<ItemStatus>(100, ItemStatus::None),
                    std::vector<LogicStatus>(200, LogicStatus::None), std::vector<bool>(200, true)};
@@ -112,7 +113,7 @@ TEST_F(DataManagerTest, AStoredRecordIsLoadedAndTheItemQueriesTellCarriedFromUse
   items[3] = 2;
   std::vector<std::int32_t> flags(200, 0);
   flags[7] = 1;
-  folder->WriteBytes("Quindle", RecordBytes({slots, items, flags}));
+  saveFolder->WriteBytes("Quindle", RecordBytes({slots, items, flags}));
 
   DataManager& data = Create();
   EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item002);
@@ -176,7 +177,7 @@ TEST_F(DataManagerTest, AShorterStoredRecordLoadsAsStored) {
   const auto shortRecord =
       RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(50, 2),
                    std::vector<std::int32_t>(50, 1)});
-  folder->WriteBytes("Quindle", shortRecord);
+  saveFolder->WriteBytes("Quindle", shortRecord);
   DataManager& data = Create();
   EXPECT_TRUE(engine.Log().Lines().empty()) << "loads without complaint";
 
@@ -199,7 +200,7 @@ TEST_F(DataManagerTest, LoadingADamagedRecordReplacesTheListsReadBeforeTheDamage
   data.SaveFlagStatus(LogicFlags::LogicFlag003, LogicStatus::Clear);
   auto damaged = RecordBytes({{2, -1, -1, -1, -1, -1}, std::vector<std::int32_t>(100, 1)});
   damaged.push_back(std::byte{9});  // a wrong marker where the flag list starts
-  folder->WriteBytes("Quindle", damaged);
+  saveFolder->WriteBytes("Quindle", damaged);
 
   EXPECT_THROW(data.Load(), DamagedRecordError);
   EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item003);
@@ -230,13 +231,13 @@ TEST_F(DataManagerTest, AnIndexOutsideAListIsRefusedWithNothingChangedOrSaved) {
   data.SaveFlagStatus(LogicFlags::LogicFlag001, LogicStatus::Clear);
   const auto before = AnswersOf(data);
   const auto stored = Stored();
-  const int writes = ops.write_calls();
+  const int writes = fileOps.write_calls();
   for (const auto& [what, call] : calls) {
     SCOPED_TRACE(what);
     EXPECT_THROW(call(data), std::out_of_range);
     EXPECT_EQ(AnswersOf(data), before);
   }
-  EXPECT_EQ(ops.write_calls(), writes) << "nothing was saved";
+  EXPECT_EQ(fileOps.write_calls(), writes) << "nothing was saved";
   EXPECT_EQ(Stored(), stored);
 }
 
@@ -256,7 +257,7 @@ TEST_F(DataManagerTest, BeforeLoadingOnlyTheStatusQueriesAnswer) {
   EXPECT_THROW(data.SaveInput(LogicFlags::LogicFlag001), std::out_of_range);
   EXPECT_THROW(data.NeedReset(LogicFlags::LogicFlag001), std::out_of_range);
   EXPECT_THROW(data.Save(), std::out_of_range);
-  EXPECT_TRUE(temp.Names().empty()) << "nothing was saved";
+  EXPECT_TRUE(SavedNames().empty()) << "nothing was saved";
 }
 
 TEST_F(DataManagerTest, AFailedWriteLeavesTheStoredRecordAndKeepsTheChangeInMemory) {
@@ -276,11 +277,11 @@ TEST_F(DataManagerTest, AFailedWriteLeavesTheStoredRecordAndKeepsTheChangeInMemo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto before = Stored();
-    c.fault(ops);
+    c.fault(fileOps);
     EXPECT_THROW(data.SaveFlagStatus(FlagId(flag), LogicStatus::Clear), SaveError);
-    ops.SetDiskFull(false);
+    fileOps.SetDiskFull(false);
     EXPECT_EQ(Stored(), before) << "the stored record is byte for byte as it was";
-    EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"}) << "no temporary file is left";
+    EXPECT_EQ(SavedNames(), std::set<std::string>{"Quindle"}) << "no temporary file is left";
     EXPECT_TRUE(data.IsClearFlag(FlagId(flag))) << "the change stays in memory";
     ++flag;
   }
@@ -290,7 +291,7 @@ TEST_F(DataManagerTest, AFailedWriteLeavesTheStoredRecordAndKeepsTheChangeInMemo
 
 TEST_F(DataManagerTest, AFailedFolderFlushStillReachesTheCaller) {
   DataManager& data = Create();
-  ops.FailNextFolderFlush();
+  fileOps.FailNextFolderFlush();
   try {
     data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
     ADD_FAILURE() << "no SaveError";
@@ -319,7 +320,7 @@ TEST_F(DataManagerTest, TheAuthoredFileNameNamesTheRecord) {
   data.fileName = "Other";
   node.SetActive(true);
   EXPECT_EQ(data.GetFileName(), "Other");
-  EXPECT_EQ(temp.Names(), std::set<std::string>{"Other"});
+  EXPECT_EQ(SavedNames(), std::set<std::string>{"Other"});
 }
 
 }  // namespace
