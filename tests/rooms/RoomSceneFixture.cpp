@@ -10,6 +10,7 @@
 #include "platform/Transform.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/YamlScene.h"
+#include "support/TestScenes.h"
 
 namespace quindle::testing {
 
@@ -104,7 +105,7 @@ EventButton& RoomSceneFixture::AddHotSpot(Node& parent, const std::string& name,
   return spot;
 }
 
-Node& RoomSceneFixture::AddAuthoredRooms(std::string_view yaml,
+Node& RoomSceneFixture::AddAuthoredRooms(const std::filesystem::path& sceneInTests,
                                          const std::vector<std::string>& pictures,
                                          const std::vector<std::string>& sounds) {
   const ContentPaths content(contentFolder_.path());
@@ -118,7 +119,7 @@ Node& RoomSceneFixture::AddAuthoredRooms(std::string_view yaml,
   for (const std::string& name : sounds) {
     touch(content.Sounds() / (name + ".wav"));
   }
-  SceneBuild build = BuildScene(yaml, "rooms.yaml", content, engine.Pictures());
+  SceneBuild build = BuildSceneFile(TestScene(sceneInTests), content, engine.Pictures());
   std::string problems;
   for (const Problem& problem : build.problems) {
     problems += problem.ToString() + "\n";

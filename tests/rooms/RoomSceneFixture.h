@@ -68,10 +68,11 @@ class RoomSceneFixture : public EngineFixture {
     return script;
   }
   Node& AddNode(Node& parent, const std::string& name) { return parent.AddChild(name); }
-  // Rooms authored as a scene document whose roots are hidden room nodes, placed beside the
-  // others. The pictures and sounds it names are made in the content folder first. Fails the
-  // test with every problem of the document.
-  Node& AddAuthoredRooms(std::string_view yaml, const std::vector<std::string>& pictures,
+  // Rooms authored as a scene file kept with the tests (its path inside the tests' folder),
+  // whose roots are hidden room nodes, placed beside the others. The pictures and sounds it names
+  // are made in the content folder first. Fails the test with every problem of the file.
+  Node& AddAuthoredRooms(const std::filesystem::path& sceneInTests,
+                         const std::vector<std::string>& pictures,
                          const std::vector<std::string>& sounds = {});
 
   // Enters the room as the arrows and zoom spots do.
