@@ -13,10 +13,11 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "state/SaveFolderFixture.h"
+#include "state/RecordBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 

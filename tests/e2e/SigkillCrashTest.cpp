@@ -16,11 +16,12 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "state/SaveFolderFixture.h"
+#include "state/RecordBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 

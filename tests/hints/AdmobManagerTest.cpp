@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "hints/AdmobManager.h"
-#include "hints/FakeDevice.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/YamlScene.h"
 #include "support/EngineFixture.h"
+#include "support/TestDevice.h"
 
 namespace quindle {
 namespace {
 
 using testing::EngineFixture;
-using testing::FakeDevice;
+using testing::TestDevice;
 using Calls = std::vector<std::string>;
 
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -41,7 +41,9 @@ bool Contains(const Calls& calls, const std::string& prefix) {
 // The manager's first run comes with the next frame.
 AdmobManager& SetUpAds(Engine& engine, AdMode mode, const UnitIds& ids = {},
                        RuntimePlatform platform = RuntimePlatform::Android) {
-  engine.Services().Provide<Device>(std::make_shared<FakeDevice>(platform));
+  auto device = std::make_shared<TestDevice>();
+  device->platform = platform;
+  engine.Services().Provide<Device>(device);
   AdService::Install(engine, mode);
   auto& m = engine.GetWorld().CreateRootNode("AdmobManager").Add<AdmobManager>();
   m.androidAppId = "android-app";
@@ -159,7 +161,7 @@ TEST_F(AdmobManagerTest, ReadsItsIdsFromTheScene) {
         iosRewardUnitId: ios-reward
         androidRewardUnitId: authored-reward
 )";
-  engine.Services().Provide<Device>(std::make_shared<FakeDevice>());
+  engine.Services().Provide<Device>(std::make_shared<TestDevice>());
   const AdsSdk& sdk = AdService::Install(engine, AdMode::Fill);
   SceneBuild build =
       BuildScene(kScene, "ads.yaml", ContentPaths("/nonexistent"), engine.Pictures());

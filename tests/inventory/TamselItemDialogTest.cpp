@@ -22,48 +22,8 @@ using Names = std::vector<std::string>;
 constexpr ItemTypes None = ItemTypes::None;
 using namespace stage;
 
-// A hot spot of the close-up calling one of its methods by name.
-std::string HotSpot(const std::string& name, const std::string& method) {
-  return "      - {name: " + name +
-         ", components: [{type: ImageView}, {type: Button, onClick: [{node: .., script: "
-         "TamselItemDialog, method: " +
-         method + "}]}]}\n";
-}
-
-// The stage's close-up as the content writes it: the hot spots bound by method name, a close
-// button of its own, and a click sound authored by name.
-std::string DialogScene() {
-  return R"(
-nodes:
-  - name: ItemDialog
-    active: false
-    components:
-      - type: TamselItemDialog
-        itemImage: ItemImage
-        clickSound: item
-        capsuleButton: CapsuleSpot
-        capsuleAnimeParam: {AnimeSecond: 0.5, AnimeSprites: [capsule1.svg, capsule2.svg]}
-        matchButton: MatchSpot
-        matchAnimeParam: {AnimeSecond: 0.25, AnimeSprites: [match1.svg, match2.svg, match3.svg]}
-        wingButton: WingSpot
-        frasco1Button: Frasco1Spot
-        frasco2Button: Frasco2Spot
-        frasco3Button: Frasco3Spot
-        leverButton: LeverSpot
-    children:
-      - {name: ItemImage, rect: [0, 0, 600, 600], components: [{type: ImageView}]}
-)" + HotSpot("CapsuleSpot", "OpenCapsule") +
-         HotSpot("MatchSpot", "FireMatch") + HotSpot("WingSpot", "FireWing") +
-         HotSpot("Frasco1Spot", "EnterFrasco1") + HotSpot("Frasco2Spot", "EnterFrasco2") +
-         HotSpot("Frasco3Spot", "EnterFrasco3") + HotSpot("LeverSpot", "LeverUp") + R"(
-      - name: CloseButton
-        rect: [250, -400, 100, 100]
-        components:
-          - {type: ImageView}
-          - {type: ItemDialogCloseButton}
-          - {type: Button, onClick: [{script: ItemDialogCloseButton, method: OnClicked}]}
-)";
-}
+// The stage's close-up as the content writes it.
+const char* const kDialogScene = "inventory/item-dialog.yaml";
 
 // How the close-up plays a sound: its own click sound stopped, then the sound played.
 Heard DialogPlays(const std::string& name) {
@@ -124,7 +84,7 @@ class TamselItemDialogTest : public RoomSceneFixture {
       pictures.push_back(ItemPicture(static_cast<ItemTypes>(pictures.size())));
     }
     Node& node = AddAuthoredRooms(
-        DialogScene(), {"capsule1.svg", "capsule2.svg", "match1.svg", "match2.svg", "match3.svg"},
+        kDialogScene, {"capsule1.svg", "capsule2.svg", "match1.svg", "match2.svg", "match3.svg"},
         {"item"});
     Game().itemDialog = &node;
     dialog = node.Get<TamselItemDialog>();

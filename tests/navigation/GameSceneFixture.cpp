@@ -1,14 +1,13 @@
 #include "navigation/GameSceneFixture.h"
 
-#include <atomic>
 #include <fstream>
-#include <random>
 
 #include "platform/Button.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/TypeRegistrar.h"
 #include "platform/scene/YamlScene.h"
 #include "state/DataManager.h"
+#include "support/TestScenes.h"
 
 namespace quindle::testing {
 
@@ -34,160 +33,12 @@ class RoomProbe : public Script {
   std::vector<std::string>& journal_;
 };
 
-std::filesystem::path FreshFolder() {
-  static std::atomic<int> counter{0};
-  return std::filesystem::temp_directory_path() /
-         ("quindle-game-" + std::to_string(std::random_device{}()) + "-" +
-          std::to_string(counter++));
-}
-
 void WriteFile(const std::filesystem::path& file, std::string_view text) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
 }
 
-// One button node: a picture that catches taps, the script, and a button calling its OnClicked.
-std::string ButtonNode(const std::string& name, const std::string& script,
-                       const std::string& fields = "", const std::string& children = "") {
-  std::string node = "{name: " + name + ", components: [{type: ImageView}, {type: " + script +
-                     (fields.empty() ? "" : ", " + fields) +
-                     "}, {type: Button, onClick: [{script: " + script + ", method: OnClicked}]}]";
-  if (!children.empty()) {
-    node += ", children: [" + children + "]";
-  }
-  return node + "}";
-}
-
-std::string ItemSlots() {
-  std::string slots;
-  for (int i = 0; i < ItemManager::MAX_ITEM_NUM; ++i) {
-    slots += "\n" + std::string(18, ' ') + "- " +
-             ButtonNode("ItemSlot" + std::to_string(i), "ItemButton",
-                        "itemImage: ItemImage, normalSprite: slot.svg, selectedSprite: "
-                        "slot_selected.svg, clickSound: item",
-                        "{name: ItemImage, components: [{type: ImageView}]}");
-  }
-  return slots;
-}
-
-std::string ListOf(const std::string& prefix, int count, const std::string& suffix, int from) {
-  std::string list;
-  for (int i = 0; i < count; ++i) {
-    list += (i == 0 ? "" : ", ") + prefix + std::to_string(from + i) + suffix;
-  }
-  return "[" + list + "]";
-}
-
-std::string SceneText() {
-  const std::string ui = "/Canvas/GameScreen/UI/";
-  return R"(nodes:
-  - name: Canvas
-    children:
-      - name: Managers
-        children:
-          - {name: DataManager, components: [{type: DataManager}]}
-          - name: RoomManager
-            components:
-              - type: RoomManager
-                leftArrowButton: )" +
-         ui + R"(ArrowLeft
-                downArrowButton: )" +
-         ui + R"(ArrowDown
-                rightArrowButton: )" +
-         ui + R"(ArrowRight
-                hintButton: )" +
-         ui + R"(HintButton
-                initRoom: /Canvas/GameScreen/Room01
-          - name: ScreenManager
-            components:
-              - {type: ScreenManager, titleScreen: /Canvas/TitleScreen, gameScreen: /Canvas/GameScreen}
-          - name: ItemManager
-            components:
-              - type: ItemManager
-                itemButtons: )" +
-         ListOf(ui + "ItemBar/ItemSlot", 6, "", 0) + R"(
-                itemImages: )" +
-         ListOf("item", 10, ".svg", 1) + R"(
-          - name: GameManager
-            components:
-              - type: GameManager
-                gameScreen: /Canvas/GameScreen
-                uiScreen: /Canvas/GameScreen/UI
-                itemDialog: /Canvas/GameScreen/ItemDialog
-                hintDialog: /Canvas/GameScreen/HintDialog
-                clearDialog: /Canvas/GameScreen/ClearDialog
-                reviewDialog: /Canvas/GameScreen/ReviewDialog
-      - name: TitleScreen
-        components: [{type: TitleManager, resetDialog: ResetDialog, optionDialog: OptionDialog}]
-        children:
-          - name: TitleLabel
-            components: [{type: TextLabel, text: Escape}, {type: LocalizeText, japaneseMessage: 脱出}]
-          - )" +
-         ButtonNode("StartButton", "StartButton", "titleManager: ..") + R"(
-          - )" +
-         ButtonNode("ContinueButton", "ContinueButton") + R"(
-          - )" +
-         ButtonNode("OptionsButton", "OptionsButton", "titleManager: ..") + R"(
-          - name: ResetDialog
-            children:
-              - )" +
-         ButtonNode("ResetYesButton", "ResetYesButton") + R"(
-              - )" +
-         ButtonNode("ResetNoButton", "ResetNoButton", "titleManager: ../..") + R"(
-          - name: OptionDialog
-            children:
-              - )" +
-         ButtonNode("SoundButton", "SoundButton",
-                    "enableSprite: sound_on.svg, disableSprite: sound_off.svg") +
-         R"(
-              - )" +
-         ButtonNode("PolicyButton", "PolicyButton",
-                    "jaURL: 'https://ja.example/policy', enURL: 'https://en.example/policy'") +
-         R"(
-              - )" +
-         ButtonNode("OtherAppButton", "TestOtherAppButton",
-                    "androidURL: 'market://android.example', iosURL: 'https://ios.example'") +
-         R"(
-              - )" +
-         ButtonNode("OptionsCloseButton", "OptionsCloseButton", "titleManager: ../..") + R"(
-      - name: GameScreen
-        children:
-          - {name: Room01, active: false, components: [{type: Room, rightRoom: ../Room02}]}
-          - name: Room02
-            active: false
-            components: [{type: Room, leftRoom: ../Room01, rightRoom: ../Room03, downRoom: ../Room02_01}]
-          - {name: Room03, active: false, components: [{type: Room, leftRoom: ../Room02}]}
-          - {name: Room02_01, active: false, components: [{type: Room, downRoom: ../Room02}]}
-          - name: UI
-            children:
-              - )" +
-         ButtonNode("ArrowLeft", "ArrowButton", "arrowDirection: Left") + R"(
-              - )" +
-         ButtonNode("ArrowRight", "ArrowButton", "arrowDirection: Right") + R"(
-              - )" +
-         ButtonNode("ArrowDown", "ArrowButton", "arrowDirection: Down") + R"(
-              - )" +
-         ButtonNode("HintButton", "HintButton", "hintImage: HintImage",
-                    "{name: HintImage, components: [{type: ImageView}]}") +
-         R"(
-              - )" +
-         ButtonNode("HomeButton", "HomeButton") + R"(
-              - name: ItemBar
-                children:)" +
-         ItemSlots() + R"(
-          - name: ItemDialog
-            components: [{type: ItemDialog, itemImage: ItemImage}]
-            children:
-              - {name: ItemImage, components: [{type: ImageView}]}
-              - )" +
-         ButtonNode("ItemDialogCloseButton", "ItemDialogCloseButton") + R"(
-          - {name: HintDialog}
-          - {name: ClearDialog}
-          - {name: ReviewDialog}
-)";
-}
-
-// The scene read from its text, with a probe added to every room.
+// The scene read from its file, with a probe added to every room.
 class ProbedScene : public ScenePlan {
  public:
   ProbedScene(std::unique_ptr<ScenePlan> plan, std::vector<std::string>& journal)
@@ -213,11 +64,7 @@ class ProbedScene : public ScenePlan {
 
 }  // namespace
 
-GameSceneFixture::GameSceneFixture(AdMode adMode)
-    : folder(FreshFolder()),
-      saveDir(folder / "save"),
-      content(folder / "content"),
-      ads(AdService::Install(engine, adMode)) {
+GameSceneFixture::GameSceneFixture(AdMode adMode) : ads(AdService::Install(engine, adMode)) {
   for (const char* picture : {"slot.svg", "slot_selected.svg", "sound_on.svg", "sound_off.svg"}) {
     WriteFile(content.Pictures() / picture, "<svg/>");
   }
@@ -226,36 +73,13 @@ GameSceneFixture::GameSceneFixture(AdMode adMode)
               "<svg/>");
   }
   WriteFile(content.Sounds() / "item.wav", "RIFF");
-  saveFolder = std::make_shared<SaveFolder>(saveDir, fileOps);
   engine.Services().Provide<Audio>(audio);
   engine.Services().Provide<Device>(device);
-  engine.Services().Provide(saveFolder);
   engine.Scenes().Add({"main", [this] {
-                         auto plan = PlanScene(
-                             BuildScene(SceneText(), "game.yaml", content, engine.Pictures()));
+                         auto plan = PlanScene(BuildSceneFile(
+                             TestScene("navigation/game-scene.yaml"), content, engine.Pictures()));
                          return std::make_unique<ProbedScene>(std::move(plan), journal);
                        }});
-}
-
-GameSceneFixture::~GameSceneFixture() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
-
-std::vector<std::string> GameSceneFixture::TakeErrors() {
-  const auto lines = engine.Log().Lines();
-  std::vector<std::string> errors;
-  for (std::size_t i = expectedLogLines_; i < lines.size(); ++i) {
-    if (lines[i].starts_with("[error]")) {
-      errors.push_back(lines[i]);
-    }
-  }
-  expectedLogLines_ = lines.size();
-  return errors;
-}
-
-void GameSceneFixture::TearDown() {
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 void GameSceneFixture::LoadGame() {

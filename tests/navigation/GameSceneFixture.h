@@ -14,7 +14,6 @@
 #include "navigation/Room.h"
 #include "navigation/RoomManager.h"
 #include "navigation/ScreenManager.h"
-#include "navigation/TestDevice.h"
 #include "platform/RecordingAudio.h"
 #include "platform/ads/AdMode.h"
 #include "platform/ads/AdsSdk.h"
@@ -22,6 +21,8 @@
 #include "platform/save/SaveFolder.h"
 #include "platform/scene/ContentPaths.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+#include "support/TestDevice.h"
 #include "title/OtherAppButton.h"
 #include "title/SoundButton.h"
 #include "title/TitleManager.h"
@@ -38,7 +39,7 @@ class TestOtherAppButton : public OtherAppButton {
 
 // A small main scene read from a scene file: the managers, a title screen with its dialogs, and a
 // game screen with four rooms, the arrows, the hint and home buttons, six item slots and the
-// dialogs. The save folder is a fresh temporary folder; audio and device are test doubles.
+// dialogs. The save folder is the fixture's own; audio and device are test doubles.
 //
 // Rooms: Room01 (the initial room) <-> Room02 <-> Room03 by left and right; Room02 leads down
 // into Room02_01 and back. Room01 and Room03 have no down neighbour, Room01 no left one.
@@ -51,11 +52,6 @@ class GameSceneFixture : public EngineFixture {
   // The sample ads behave as `adMode` says; an advertising manager made on demand has no ad
   // units, so an interstitial is never loaded for it.
   explicit GameSceneFixture(AdMode adMode = AdMode::NoFill);
-  ~GameSceneFixture() override;
-  // Fails the test when an error reached the debug log that the test did not expect.
-  void TearDown() override;
-  // Takes the errors logged so far as expected, returning them.
-  std::vector<std::string> TakeErrors();
 
   // Places the scene and runs its first frame (the title screen comes up).
   void LoadGame();
@@ -87,18 +83,16 @@ class GameSceneFixture : public EngineFixture {
 
   std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
   std::shared_ptr<TestDevice> device = std::make_shared<TestDevice>();
-  FaultyFileOps fileOps;
-  // Holds the save folder and the content folder (the scene's pictures and sounds).
-  std::filesystem::path folder;
-  std::filesystem::path saveDir;
-  ContentPaths content;
-  std::shared_ptr<SaveFolder> saveFolder;
+
+ private:
+  TempFolder contentFolder_;
+
+ protected:
+  // The scene's pictures and sounds.
+  ContentPaths content{contentFolder_.path()};
   AdsSdk& ads;
   // What the rooms' probes saw: "Room02.shown after Room01", "Room02.hidden".
   std::vector<std::string> journal;
-
- private:
-  std::size_t expectedLogLines_ = 0;
 };
 
 }  // namespace quindle::testing

@@ -72,7 +72,6 @@ TEST_F(ScreenFaderTest, AFaderMadeOnDemandHasNoCoverAndStillCallsBackInTime) {
   EXPECT_EQ(calls, 0);
   Advance(0.1);
   EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(engine.Log().Contains("[error]"));
 }
 
 TEST_F(ScreenFaderTest, AFailingCallbackStillLetsTapsThroughTheCover) {
@@ -80,7 +79,9 @@ TEST_F(ScreenFaderTest, AFailingCallbackStillLetsTapsThroughTheCover) {
   fader.FadeOut([] { throw std::runtime_error("callback failed"); });
   Advance(0.6);
   EXPECT_FALSE(fader.background->CatchesTaps());
-  EXPECT_TRUE(engine.Log().Contains("callback failed"));
+  EXPECT_EQ(TakeErrors(),
+            std::vector<std::string>{"[error] exception in a fade's completion callback "
+                                     "of FadeGroup on /Fader: callback failed"});
 }
 
 }  // namespace

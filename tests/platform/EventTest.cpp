@@ -81,7 +81,9 @@ TEST_F(EventTest, RaiseCallsASnapshotEvenWhenHandlersHideOrUnsubscribe) {
   event.Subscribe<Hider>(h, &Hider::Last);
   event.Raise(3);
   EXPECT_EQ(journal.calls, (std::vector<std::string>{"hider", "unsubscriber", "last"}));
-  EXPECT_TRUE(engine.Log().Contains("handler failed"));
+  EXPECT_EQ(TakeErrors(),
+            std::vector<std::string>{
+                "[error] exception in an event handler of Hider on /H: handler failed"});
 
   journal.calls.clear();
   Frame();  // the node is destroyed now

@@ -122,7 +122,8 @@ TEST_F(NodeTreeTest, AFailedSceneLoadLeavesTheCurrentSceneRunning) {
   EXPECT_TRUE(load->IsDone());
   EXPECT_TRUE(load->Failed());
   EXPECT_TRUE(current.Alive());
-  EXPECT_TRUE(engine.Log().Contains("unknown type 'Nope'"));
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                              "[error] scene load failed: main.yaml:3:1: unknown type 'Nope'"});
   EXPECT_THROW(engine.LoadSceneAsync(7), std::out_of_range);
 }
 

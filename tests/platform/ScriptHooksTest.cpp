@@ -127,7 +127,9 @@ TEST_F(ScriptHooksTest, AnExceptionInAHookIsLoggedWithTypePathAndHookAndFramesGo
   Root("Broken").Add<Throws>();
   Root("Fine").Add<RecordingScript>(journal, "F");
   Frames(2);
-  EXPECT_EQ(engine.Log().Count("exception in the every-frame hook of Throws on /Broken: boom"), 2u);
+  EXPECT_EQ(TakeErrors(),
+            std::vector<std::string>(
+                2, "[error] exception in the every-frame hook of Throws on /Broken: boom"));
   EXPECT_EQ(Without("created").size(), 4u) << "shown, first run and two frames of the other script";
 }
 

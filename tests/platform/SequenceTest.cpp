@@ -114,8 +114,9 @@ TEST_F(SequenceTest, AnExceptionInAStepIsLoggedAndStopsOnlyThatSequence) {
   p.StartSequence(p.FailMidway());
   p.StartSequence(p.ShowPictures(Pictures(), 0.1f));
   Advance(1.0);
-  EXPECT_TRUE(
-      engine.Log().Contains("exception in a sequence step of Player on /Room: step failed"));
+  EXPECT_EQ(TakeErrors(),
+            std::vector<std::string>{
+                "[error] exception in a sequence step of Player on /Room: step failed"});
   EXPECT_EQ(p.steps.back().first, "end");
 }
 

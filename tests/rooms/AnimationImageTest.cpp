@@ -9,15 +9,19 @@ namespace {
 
 class AnimationImageTest : public testing::EngineFixture {
  protected:
-  AnimationImageTest() {
-    node.SetActive(false);
-    node.Add<ImageView>();
-    image.animeParam.AnimeSecond = 0.5f;
-  }
+  AnimationImageTest() { image.animeParam.AnimeSecond = 0.5f; }
   PictureHandle Picture(std::string_view name) { return engine.Pictures().Intern(name); }
   PictureHandle Shown() { return node.Get<ImageView>()->GetPicture(); }
 
-  Node& node = Root("Candle");
+  // Hidden, with the image view the animation draws into, as a scene authors it.
+  Node& HiddenPicture() {
+    Node& picture = Root("Candle");
+    picture.SetActive(false);
+    picture.Add<ImageView>();
+    return picture;
+  }
+
+  Node& node = HiddenPicture();
   AnimationImage& image = node.Add<AnimationImage>();
 };
 

@@ -32,57 +32,7 @@ class AuthoredRoomsTest : public RoomSceneFixture {
 
 // A desk opened with the key sets a flag that lights the attic; the attic's lit picture is also
 // the picture of its pick-up, so the coin is offered once the light is on.
-constexpr const char* kStudyAndAttic = R"(
-nodes:
-  - name: Study
-    active: false
-    components:
-      - {type: Room}
-      - {type: ImageView}
-      - type: UseRoomManager
-        useParam:
-          ItemType: Item003
-          BeforeSprite: desk-locked.svg
-          AfterSprite: desk-open.svg
-          UseButton: Lock
-          RemoveItem: false
-          UsedFlag: LogicFlag012
-          AfterInputUI: Papers
-          AnimeParam: {AnimeSecond: 0.25, AnimeSprites: [desk-turn.svg], HideUIDuringAnime: true}
-    children:
-      - name: Lock
-        rect: [-200, -300, 80, 80]
-        components:
-          - {type: ImageView}
-          - {type: EventButton, clickSound: unlock}
-          - {type: Button, onClick: [{script: EventButton, method: OnClicked}]}
-      - name: Papers
-  - name: Attic
-    active: false
-    components:
-      - {type: Room}
-      - {type: ImageView}
-      - type: GetAfterFlagRoomManager
-        flagParam: {LogicFlag: LogicFlag012, BeforeSprite: attic-dark.svg, AfterSprite: attic-lit.svg}
-        getParam:
-          ItemType: Item004
-          BeforeSprite: attic-lit.svg
-          AfterSprite: attic-empty.svg
-          GetButton: Coin
-    children:
-      - name: Coin
-        rect: [100, -300, 80, 80]
-        components:
-          - {type: ImageView}
-          - {type: EventButton, clickSound: pick}
-          - {type: Button, onClick: [{script: EventButton, method: OnClicked}]}
-      - name: Candle
-        rect: [200, 200, 40, 40]
-        components:
-          - {type: ImageView, catchesTaps: false}
-          - type: AnimationImage
-            animeParam: {AnimeSecond: 1, AnimeSprites: [flame1.svg, flame2.svg]}
-)";
+const char* const kStudyAndAttic = "rooms/study-and-attic.yaml";
 
 TEST_F(AuthoredRoomsTest, AnAuthoredUseLightsAnAuthoredPickUpThroughTheSamePictureName) {
   AddAuthoredRooms(kStudyAndAttic,
@@ -118,121 +68,7 @@ TEST_F(AuthoredRoomsTest, AnAuthoredUseLightsAnAuthoredPickUpThroughTheSamePictu
 
 // A safe with a colour dial, an angle dial and a letter dial, opened once the study's flag is
 // set; an order of bells; a sort table. Each is solved by taps and moves the player on.
-constexpr const char* kPuzzles = R"(
-nodes:
-  - name: Safe
-    active: false
-    components:
-      - {type: Room}
-      - {type: ImageView}
-      - type: MoveAfterLogicRoomManager
-        logicCheckButton: Inputs/Check
-        logicSprite: safe.svg
-        logicFlag: LogicFlag030
-        inputUI: Inputs
-        destinationRoom: /Hall
-        animeParam: {AnimeSprites: [safe-open.svg]}
-    children:
-      - name: Inputs
-        children:
-          - name: Colour
-            rect: [-300, -400, 80, 80]
-            components:
-              - {type: ImageView}
-              - {type: ColorLogicButton, colorImage: ., colors: ["#FF0000", "#00FF00"]}
-              - {type: Button, onClick: [{script: ColorLogicButton, method: OnClicked}]}
-          - name: Dial
-            rect: [-150, -400, 80, 80]
-            components:
-              - {type: ImageView}
-              - {type: RoundLogicButton, targetTransform: Hand, degrees: [[0, 0, 0], [0, 0, 90], [0, 0, 45]]}
-              - {type: Button, onClick: [{script: RoundLogicButton, method: OnClicked}]}
-            children:
-              - name: Hand
-                components: [{type: ImageView, catchesTaps: false}]
-          - name: Letter
-            rect: [0, -400, 80, 80]
-            components:
-              - {type: TextLabel, catchesTaps: true}
-              - {type: LetterLogicButton, letterText: ., letters: [A, B, C], clickSound: tick}
-              - {type: Button, onClick: [{script: LetterLogicButton, method: OnClicked}]}
-          - name: Check
-            rect: [150, -400, 80, 80]
-            components:
-              - {type: ImageView}
-              - type: LogicCheckBaseButton
-                logicFlag: LogicFlag030
-                buttons: [../Colour, ../Dial, ../Letter]
-                answers: [1, 2, 0]
-                needClearLogics: [LogicFlag012]
-                correctSound: fanfare
-              - {type: Button, onClick: [{script: LogicCheckBaseButton, method: OnClicked}]}
-  - name: Belfry
-    active: false
-    components:
-      - {type: Room}
-      - {type: ImageView}
-      - type: MoveAfterOrderLogicRoomManager
-        logicFlag: LogicFlag040
-        defaultImage: bells.svg
-        inputUI: Inputs
-        circleImages: [Inputs/Circle1, Inputs/Circle2]
-        redCircleColor: "#FF0000"
-        greenCircleColor: "#00FF00"
-        orderButtons: [Inputs/Low, Inputs/High]
-        orderAnswerButton: Inputs/Answer
-        answers: [OrderButton2, OrderButton1]
-        inputs: [None, None]
-        destinationRoom: /Hall
-    children:
-      - name: Inputs
-        children:
-          - {name: Circle1, components: [{type: ImageView, catchesTaps: false}]}
-          - {name: Circle2, components: [{type: ImageView, catchesTaps: false}]}
-          - name: Low
-            rect: [-300, 0, 80, 80]
-            components:
-              - {type: ImageView}
-              - {type: OrderLogicButton, buttonType: OrderButton1}
-              - {type: Button, onClick: [{script: OrderLogicButton, method: OnClicked}]}
-          - name: High
-            rect: [-150, 0, 80, 80]
-            components:
-              - {type: ImageView}
-              - {type: OrderLogicButton, buttonType: OrderButton2}
-              - {type: Button, onClick: [{script: OrderLogicButton, method: OnClicked}]}
-          - name: Answer
-            rect: [0, 0, 80, 80]
-            components:
-              - {type: ImageView}
-              - {type: EventButton}
-              - {type: Button, onClick: [{script: EventButton, method: OnClicked}]}
-  - name: Table
-    active: false
-    components:
-      - {type: Room}
-      - {type: ImageView}
-      - type: MoveAfterSortRoomManager
-        defaultSprite: table.svg
-        logicFlag: LogicFlag050
-        answers: [Item004]
-        correctSound: fanfare
-        destinationRoom: /Hall
-        sortParams:
-          - {SortButton: Plate, ItemImage: Plate/Item, ItemSprites: [plate-coin.svg], SortLogicFlag: LogicFlag045}
-    children:
-      - name: Plate
-        rect: [300, 0, 80, 80]
-        components:
-          - {type: ImageView}
-          - {type: EventButton, clickSound: clink}
-          - {type: Button, onClick: [{script: EventButton, method: OnClicked}]}
-        children:
-          - {name: Item, components: [{type: ImageView, catchesTaps: false}]}
-  - name: Hall
-    active: false
-    components: [{type: Room}, {type: ImageView}]
-)";
+const char* const kPuzzles = "rooms/puzzles.yaml";
 
 class AuthoredPuzzlesTest : public AuthoredRoomsTest {
  protected:
@@ -291,46 +127,7 @@ TEST_F(AuthoredPuzzlesTest, TheBellsAndTheTableAreSolvedAsAuthored) {
 }
 
 // The kinds not played above, each with every authored field, load without a problem.
-constexpr const char* kEveryOtherKind = R"(
-nodes:
-  - name: Kinds
-    active: false
-    components:
-      - {type: Room}
-      - {type: ImageView}
-      - {type: AnimeRoomManager, defaultSprite: a.svg, animeParam: {AnimeSecond: 0.1}, inputUI: In, endFlag: LogicFlag002}
-      - {type: AnimeAfterTapRoomManager, defaultSprite: a.svg, animeButton: Spot, animeParam: {}, inputUI: In}
-      - {type: MoveAfterAnimeRoomManager, defaultImage: a.svg, moveButton: Spot, destinationRoom: ., animeParam: {}}
-      - {type: MoveAfterUseRoomManager, useParam: {ItemType: Item002, UseButton: Spot}, destinationRoom: .}
-      - {type: FlagRoomManager, flagParam: {LogicFlag: LogicFlag003, BeforeInputUI: In, AfterInputUI: In}}
-      - {type: FlagAfterUseRoomManager, useParam: {ItemGotAfterUsed: Item005}, flagParam: {LogicFlag: LogicFlag003}}
-      - {type: GetRoomManager, getParam: {ItemType: Item006, GetButton: Spot, BeforeInputUI: In, AnimeParam: {AnimeSprites: [a.svg]}}}
-      - {type: GetAfterUseRoomManager, getParam: {ItemType: Item007}, useParam: {ItemType: Item008}}
-      - {type: UseAfterGetRoomManager, getParam: {ItemType: Item009}, useParam: {ItemType: Item010}}
-      - type: GetAfterSortRoomManager
-        defaultSprite: a.svg
-        sortParams: [{SortButton: Spot, ItemImage: In, ItemSprites: [a.svg], SortLogicFlag: LogicFlag046}]
-        logicFlag: LogicFlag047
-        answers: [Item011]
-        animeParam: {}
-        getParam: {ItemType: Item012, GetButton: Spot}
-    children:
-      - {name: In, components: [{type: ImageView}]}
-      - name: Spot
-        components:
-          - {type: ImageView}
-          - {type: EventButton, clickSound: click}
-          - {type: ImageLogicButton, sprites: [a.svg], buttonImage: .}
-          - {type: MoveLogicButton, targetTransform: ., movePositions: [[1, 2, 0]]}
-          - {type: ScaleLogicButton, targetTransform: ., scales: [[2, 2, 1]], clickSound: click}
-          - {type: ItemGotButton, item: Item013}
-          - {type: ItemUsedButton, item: Item014, removeItem: false, usedFlag: LogicFlag004}
-          - type: Button
-            onClick:
-              - {script: ImageLogicButton, method: OnClicked}
-              - {script: ItemGotButton, method: OnClicked}
-              - {script: ItemUsedButton, method: OnClicked}
-)";
+const char* const kEveryOtherKind = "rooms/every-other-kind.yaml";
 
 TEST_F(AuthoredRoomsTest, EveryOtherKindReadsItsFieldsByTheirAuthoredNames) {
   Node& kinds = AddAuthoredRooms(kEveryOtherKind, {"a.svg"}, {"click"});

@@ -1,8 +1,6 @@
 #include "rooms/RoomSceneFixture.h"
 
-#include <atomic>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 
 #include "navigation/ArrowButton.h"
@@ -12,32 +10,12 @@
 #include "platform/Transform.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/YamlScene.h"
+#include "support/TestScenes.h"
 
 namespace quindle::testing {
 
-namespace {
-
-std::filesystem::path FreshDir() {
-  static std::atomic<int> counter{0};
-  auto dir =
-      std::filesystem::temp_directory_path() /
-      ("quindle-rooms-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
-
-RoomSaveFolder::RoomSaveFolder() : dir(FreshDir()) {}
-
-RoomSaveFolder::~RoomSaveFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
-}
-
 RoomSceneFixture::RoomSceneFixture() {
   engine.Services().Provide<Audio>(audio);
-  engine.Services().Provide(std::make_shared<SaveFolder>(dir, fileOps));
   BuildManagers();
 }
 
@@ -102,22 +80,6 @@ void RoomSceneFixture::StartOver() {
   Items().ResetItemButtons();
 }
 
-std::vector<std::string> RoomSceneFixture::TakeErrors() {
-  const auto lines = engine.Log().Lines();
-  std::vector<std::string> errors;
-  for (std::size_t i = takenLogLines_; i < lines.size(); ++i) {
-    if (lines[i].starts_with("[error]")) {
-      errors.push_back(lines[i]);
-    }
-  }
-  takenLogLines_ = lines.size();
-  return errors;
-}
-
-void RoomSceneFixture::TearDown() {
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
-}
-
 Node& RoomSceneFixture::RoomNode(const std::string& name) {
   Node& node = rooms_->AddChild(name);
   node.SetActive(false);
@@ -143,10 +105,10 @@ EventButton& RoomSceneFixture::AddHotSpot(Node& parent, const std::string& name,
   return spot;
 }
 
-Node& RoomSceneFixture::AddAuthoredRooms(std::string_view yaml,
+Node& RoomSceneFixture::AddAuthoredRooms(const std::filesystem::path& sceneInTests,
                                          const std::vector<std::string>& pictures,
                                          const std::vector<std::string>& sounds) {
-  const ContentPaths content(dir / "content");
+  const ContentPaths content(contentFolder_.path());
   const auto touch = [](const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "x";
@@ -157,7 +119,7 @@ Node& RoomSceneFixture::AddAuthoredRooms(std::string_view yaml,
   for (const std::string& name : sounds) {
     touch(content.Sounds() / (name + ".wav"));
   }
-  SceneBuild build = BuildScene(yaml, "rooms.yaml", content, engine.Pictures());
+  SceneBuild build = BuildSceneFile(TestScene(sceneInTests), content, engine.Pictures());
   std::string problems;
   for (const Problem& problem : build.problems) {
     problems += problem.ToString() + "\n";

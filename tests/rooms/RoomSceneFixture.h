@@ -19,6 +19,7 @@
 #include "rooms/EventButton.h"
 #include "state/DataManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace quindle::testing {
 
@@ -32,27 +33,13 @@ inline constexpr ItemTypes Gem = ItemTypes::Item005;
 inline constexpr ItemTypes Rope = ItemTypes::Item006;
 }  // namespace items
 
-// The save folder and its file operations, made before the engine that holds them and removed
-// after it.
-struct RoomSaveFolder {
-  RoomSaveFolder();
-  ~RoomSaveFolder();
-  std::filesystem::path dir;
-  FaultyFileOps fileOps;
-};
-
 // The managers the room kinds talk to, built in code on the virtual clock: the progress store on
-// a fresh temporary folder, the item bar with six slots, the game manager with its UI layer, the
+// the fixture's save folder, the item bar with six slots, the game manager with its UI layer, the
 // room manager with its arrows, and the recording audio. Rooms are added by each test under
 // "Canvas/Rooms", hidden until entered.
-class RoomSceneFixture : private RoomSaveFolder, public EngineFixture {
+class RoomSceneFixture : public EngineFixture {
  public:
   RoomSceneFixture();
-  // Fails the test when an error reached the debug log that the test did not take.
-  void TearDown() override;
-
-  // The errors logged since the last call.
-  std::vector<std::string> TakeErrors();
 
   // Throws the whole scene away and builds the managers again on the same save folder, as a
   // restart of the game would. Rooms must be added again.
@@ -81,10 +68,11 @@ class RoomSceneFixture : private RoomSaveFolder, public EngineFixture {
     return script;
   }
   Node& AddNode(Node& parent, const std::string& name) { return parent.AddChild(name); }
-  // Rooms authored as a scene document whose roots are hidden room nodes, placed beside the
-  // others. The pictures and sounds it names are made in the content folder first. Fails the
-  // test with every problem of the document.
-  Node& AddAuthoredRooms(std::string_view yaml, const std::vector<std::string>& pictures,
+  // Rooms authored as a scene file kept with the tests (its path inside the tests' folder),
+  // whose roots are hidden room nodes, placed beside the others. The pictures and sounds it names
+  // are made in the content folder first. Fails the test with every problem of the file.
+  Node& AddAuthoredRooms(const std::filesystem::path& sceneInTests,
+                         const std::vector<std::string>& pictures,
                          const std::vector<std::string>& sounds = {});
 
   // Enters the room as the arrows and zoom spots do.
@@ -134,9 +122,9 @@ class RoomSceneFixture : private RoomSaveFolder, public EngineFixture {
   Node& RoomNode(const std::string& name);
   Node& TappableNode(Node& parent, const std::string& name);
 
+  TempFolder contentFolder_;  // the authored rooms' pictures and sounds
   Node* rooms_ = nullptr;
   int placed_ = 0;
-  std::size_t takenLogLines_ = 0;
 };
 
 }  // namespace quindle::testing

@@ -11,8 +11,8 @@
 
 #include "state/DamagedRecord.h"
 #include "state/DataManager.h"
-#include "state/SaveFolderFixture.h"
-#include "support/TempFolder.h"
+#include "state/RecordBytes.h"
+#include "support/EngineFixture.h"
 
 namespace quindle {
 namespace {
@@ -77,13 +77,13 @@ const Damage kDamages[] = {
      }},
 };
 
-class DamagedRecordTest : public testing::SaveFolderFixture,
+class DamagedRecordTest : public testing::EngineFixture,
                           public ::testing::WithParamInterface<Damage> {
  protected:
   // The entries kept aside under the record's name.
   std::vector<std::string> Copies() const {
     std::vector<std::string> copies;
-    for (const auto& name : temp.Names()) {
+    for (const auto& name : SavedNames()) {
       if (name.starts_with("Quindle.damaged-")) {
         copies.push_back(name);
       }
@@ -94,7 +94,7 @@ class DamagedRecordTest : public testing::SaveFolderFixture,
 
 TEST_P(DamagedRecordTest, IsKeptAsideAndTheGameStartsFresh) {
   const auto damaged = GetParam().bytes();
-  folder->WriteBytes("Quindle", damaged);
+  saveFolder->WriteBytes("Quindle", damaged);
 
   DataManager& data = Root("DataManager").Add<DataManager>();
 
@@ -107,7 +107,8 @@ TEST_P(DamagedRecordTest, IsKeptAsideAndTheGameStartsFresh) {
   EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::None);
   EXPECT_TRUE(data.NeedReset(LogicFlags::LogicFlag001)) << "set-up went on after the recovery";
 
-  const auto log = engine.Log().Lines();
+  ASSERT_EQ(engine.Log().Lines().size(), 1u);
+  const auto log = TakeErrors();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_THAT(log[0], HasSubstr("[error]"));
   EXPECT_THAT(log[0], HasSubstr(copies[0]));
@@ -119,18 +120,18 @@ TEST_P(DamagedRecordTest, IsKeptAsideAndTheGameStartsFresh) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedRecordTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class DamagedRecordCopyTest : public testing::SaveFolderFixture {};
+class DamagedRecordCopyTest : public testing::EngineFixture {};
 
 TEST_F(DamagedRecordCopyTest, ACopyNeverOverwritesAnEarlierOne) {
   using namespace std::chrono;
   const auto when = sys_days{year{2026} / 12 / 23} + hours{10} + minutes{15} + seconds{0};
-  folder->WriteBytes("Quindle", Text("first"));
-  EXPECT_EQ(KeepDamagedRecord(*folder, "Quindle", when), "Quindle.damaged-20261223T101500Z");
-  folder->WriteBytes("Quindle", Text("second"));
-  EXPECT_EQ(KeepDamagedRecord(*folder, "Quindle", when + milliseconds{300}),
+  saveFolder->WriteBytes("Quindle", Text("first"));
+  EXPECT_EQ(KeepDamagedRecord(*saveFolder, "Quindle", when), "Quindle.damaged-20261223T101500Z");
+  saveFolder->WriteBytes("Quindle", Text("second"));
+  EXPECT_EQ(KeepDamagedRecord(*saveFolder, "Quindle", when + milliseconds{300}),
             "Quindle.damaged-20261223T101500Z-2");
-  folder->WriteBytes("Quindle", Text("third"));
-  EXPECT_EQ(KeepDamagedRecord(*folder, "Quindle", when), "Quindle.damaged-20261223T101500Z-3");
+  saveFolder->WriteBytes("Quindle", Text("third"));
+  EXPECT_EQ(KeepDamagedRecord(*saveFolder, "Quindle", when), "Quindle.damaged-20261223T101500Z-3");
 
   EXPECT_EQ(Stored("Quindle.damaged-20261223T101500Z"), Text("first"));
   EXPECT_EQ(Stored("Quindle.damaged-20261223T101500Z-2"), Text("second"));
@@ -139,16 +140,17 @@ TEST_F(DamagedRecordCopyTest, ACopyNeverOverwritesAnEarlierOne) {
 
 TEST_F(DamagedRecordCopyTest, ARecordThatCannotBeKeptAsideIsNeverWrittenOver) {
   const auto damaged = Text("not a record");
-  folder->WriteBytes("Quindle", damaged);
-  ops.FailNextLink(ENOSPC);
+  saveFolder->WriteBytes("Quindle", damaged);
+  fileOps.FailNextLink(ENOSPC);
 
   DataManager& data = Root("DataManager").Add<DataManager>();
   data.SaveBelongingItem(0, ItemTypes::Item002);
 
-  EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"});
+  EXPECT_EQ(SavedNames(), std::set<std::string>{"Quindle"});
   EXPECT_EQ(Stored(), damaged) << "never replaced without a copy";
   EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item002) << "played from a record in memory";
   EXPECT_EQ(engine.Log().Count("could not be kept aside"), 1u);
+  TakeErrors();
 }
 
 // An entry that cannot be read at all: the game plays from a fresh record held in memory and

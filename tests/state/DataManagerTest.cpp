@@ -8,7 +8,8 @@
 
 #include "state/DamagedRecord.h"
 #include "state/DataManager.h"
-#include "state/SaveFolderFixture.h"
+#include "state/RecordBytes.h"
+#include "support/EngineFixture.h"
 
 namespace quindle {
 namespace {
@@ -49,7 +50,7 @@ Answers AnswersOf(const DataManager& data) {
   return a;
 }
 
-class DataManagerTest : public testing::SaveFolderFixture {
+class DataManagerTest : public testing::EngineFixture {
  protected:
   // A manager on its own node; its created hook runs at once.
   DataManager& Create() { return Root("DataManager").Add<DataManager>(); }
@@ -60,7 +61,7 @@ TEST_F(DataManagerTest, AFirstStartStoresTheFreshRecordAndAnswersNothingDone) {
   const auto stored = Stored();
   EXPECT_EQ(stored.size(), 1239u);
   EXPECT_EQ(stored, FreshRecordBytes());
-  EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"});
+  EXPECT_EQ(SavedNames(), std::set<std::string>{"Quindle"});
   Answers expected{std::vector<ItemTypes>(6, ItemTypes::None),
                    std::vector<ItemStatus>(100, ItemStatus::None),
                    std::vector<LogicStatus>(200, LogicStatus::None), std::vector<bool>(200, true)};
@@ -104,7 +105,7 @@ TEST_F(DataManagerTest, AStoredRecordIsLoadedAndTheItemQueriesTellCarriedFromUse
   items[3] = 2;
   std::vector<std::int32_t> flags(200, 0);
   flags[7] = 1;
-  folder->WriteBytes("Quindle", RecordBytes({slots, items, flags}));
+  saveFolder->WriteBytes("Quindle", RecordBytes({slots, items, flags}));
 
   DataManager& data = Create();
   EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item002);
@@ -169,7 +170,7 @@ TEST_F(DataManagerTest, LoadingADamagedRecordReplacesTheListsReadBeforeTheDamage
   data.SaveFlagStatus(LogicFlags::LogicFlag003, LogicStatus::Clear);
   auto damaged = RecordBytes({{2, -1, -1, -1, -1, -1}, std::vector<std::int32_t>(100, 1)});
   damaged.push_back(std::byte{9});  // a wrong marker where the flag list starts
-  folder->WriteBytes("Quindle", damaged);
+  saveFolder->WriteBytes("Quindle", damaged);
 
   EXPECT_THROW(data.Load(), DamagedRecordError);
   EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::Item003);
@@ -200,13 +201,13 @@ TEST_F(DataManagerTest, AnIndexOutsideAListIsRefusedWithNothingChangedOrSaved) {
   data.SaveFlagStatus(LogicFlags::LogicFlag001, LogicStatus::Clear);
   const auto before = AnswersOf(data);
   const auto stored = Stored();
-  const int writes = ops.write_calls();
+  const int writes = fileOps.write_calls();
   for (const auto& [what, call] : calls) {
     SCOPED_TRACE(what);
     EXPECT_THROW(call(data), std::out_of_range);
     EXPECT_EQ(AnswersOf(data), before);
   }
-  EXPECT_EQ(ops.write_calls(), writes) << "nothing was saved";
+  EXPECT_EQ(fileOps.write_calls(), writes) << "nothing was saved";
   EXPECT_EQ(Stored(), stored);
 }
 
@@ -226,7 +227,7 @@ TEST_F(DataManagerTest, BeforeLoadingOnlyTheStatusQueriesAnswer) {
   EXPECT_THROW(data.SaveInput(LogicFlags::LogicFlag001), std::out_of_range);
   EXPECT_THROW(data.NeedReset(LogicFlags::LogicFlag001), std::out_of_range);
   EXPECT_THROW(data.Save(), std::out_of_range);
-  EXPECT_TRUE(temp.Names().empty()) << "nothing was saved";
+  EXPECT_TRUE(SavedNames().empty()) << "nothing was saved";
 }
 
 TEST_F(DataManagerTest, AFailedWriteIsLoggedAndTheGameGoesOnWithTheChangeInMemory) {
@@ -246,15 +247,16 @@ TEST_F(DataManagerTest, AFailedWriteIsLoggedAndTheGameGoesOnWithTheChangeInMemor
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto before = Stored();
-    c.fault(ops);
+    c.fault(fileOps);
     EXPECT_NO_THROW(data.SaveFlagStatus(FlagId(flag), LogicStatus::Clear));
-    ops.SetDiskFull(false);
+    fileOps.SetDiskFull(false);
     EXPECT_EQ(Stored(), before) << "the stored record is byte for byte as it was";
-    EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"}) << "no temporary file is left";
+    EXPECT_EQ(SavedNames(), std::set<std::string>{"Quindle"}) << "no temporary file is left";
     EXPECT_TRUE(data.IsClearFlag(FlagId(flag))) << "the change stays in memory";
     ++flag;
   }
   EXPECT_EQ(engine.Log().Count("progress not saved"), cases.size()) << "each failure is logged";
+  TakeErrors();
   data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
   for (int f = 0; f < flag; ++f) {
     EXPECT_EQ(StoredInt(Stored(), 439 + 4 * static_cast<std::size_t>(f)), 1)
@@ -264,23 +266,25 @@ TEST_F(DataManagerTest, AFailedWriteIsLoggedAndTheGameGoesOnWithTheChangeInMemor
 }
 
 TEST_F(DataManagerTest, AFolderThatCannotBeWrittenIsLoggedOnceAndPlayGoesOn) {
-  ops.SetDiskFull(true);
+  fileOps.SetDiskFull(true);
   DataManager& data = Create();
   data.SaveBelongingItem(0, ItemTypes::Item003);
   data.SaveItemStatus(ItemTypes::Item003, ItemStatus::Belonging);
   EXPECT_TRUE(data.BelongItem(ItemTypes::Item003));
-  EXPECT_TRUE(temp.Names().empty());
+  EXPECT_TRUE(SavedNames().empty());
   EXPECT_EQ(engine.Log().Count("progress not saved"), 1u) << engine.Log().Lines().front();
-  ops.SetDiskFull(false);
+  TakeErrors();
+  fileOps.SetDiskFull(false);
   data.SaveFlagStatus(LogicFlags::LogicFlag002, LogicStatus::Clear);
   EXPECT_EQ(StoredInt(Stored(), 5), 2) << "the whole record, with every change, once it can be";
 }
 
 TEST_F(DataManagerTest, AFailedFolderFlushIsLoggedWithTheEntryAlreadyReplaced) {
   DataManager& data = Create();
-  ops.FailNextFolderFlush();
+  fileOps.FailNextFolderFlush();
   data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
   EXPECT_EQ(engine.Log().Count("may not survive a power loss"), 1u);
+  TakeErrors();
   EXPECT_EQ(StoredInt(Stored(), 34), 1);
 }
 
@@ -289,16 +293,16 @@ TEST_F(DataManagerTest, AFailedFolderFlushIsLoggedWithTheEntryAlreadyReplaced) {
 TEST_F(DataManagerTest, ADuplicateLeavesTheStoredRecordAlone) {
   DataManager& data = Create();
   const auto damaged = RecordBytes({{1, 2, 3}});
-  folder->WriteBytes("Quindle", damaged);
-  const int writes = ops.write_calls();
+  saveFolder->WriteBytes("Quindle", damaged);
+  const int writes = fileOps.write_calls();
 
   Node& second = Root("SecondDataManager");
   second.Add<DataManager>();
 
   EXPECT_TRUE(second.DestroyPending());
   EXPECT_EQ(&DataManager::Instance(), &data);
-  EXPECT_EQ(ops.write_calls(), writes);
-  EXPECT_EQ(temp.Names(), std::set<std::string>{"Quindle"}) << "nothing was kept aside";
+  EXPECT_EQ(fileOps.write_calls(), writes);
+  EXPECT_EQ(SavedNames(), std::set<std::string>{"Quindle"}) << "nothing was kept aside";
   EXPECT_EQ(Stored(), damaged);
   EXPECT_TRUE(engine.Log().Lines().empty());
 }
@@ -323,7 +327,7 @@ TEST_F(DataManagerTest, TheAuthoredFileNameNamesTheRecord) {
   data.fileName = "Other";
   node.SetActive(true);
   EXPECT_EQ(data.GetFileName(), "Other");
-  EXPECT_EQ(temp.Names(), std::set<std::string>{"Other"});
+  EXPECT_EQ(SavedNames(), std::set<std::string>{"Other"});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/save/SaveFolder.h"
 #include "state/DataManager.h"
-#include "state/SaveFolderFixture.h"
+#include "state/RecordBytes.h"
 #include "support/PowerLossDisk.h"
 #include "support/TempFolder.h"
 

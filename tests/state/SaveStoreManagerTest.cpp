@@ -3,18 +3,19 @@
 #include <span>
 #include <string>
 
-#include "state/SaveFolderFixture.h"
+#include "state/RecordBytes.h"
 #include "state/SaveStoreManager.h"
+#include "support/EngineFixture.h"
 
 namespace quindle {
 namespace {
 
-class SaveStoreManagerTest : public testing::SaveFolderFixture {};
+class SaveStoreManagerTest : public testing::EngineFixture {};
 
 TEST_F(SaveStoreManagerTest, ABooleanNeverSavedReadsFalseAndASavedOneReadsBack) {
   const std::string key = "Quindle.SoundButton.IsSoundOff";
   EXPECT_FALSE(SaveStoreManager::Load<bool>(key));
-  EXPECT_TRUE(temp.Names().empty()) << "loading creates nothing";
+  EXPECT_TRUE(SavedNames().empty()) << "loading creates nothing";
 
   SaveStoreManager::Save<bool>(true, key);
   EXPECT_TRUE(SaveStoreManager::Load<bool>(key));
@@ -30,14 +31,16 @@ TEST_F(SaveStoreManagerTest, ADamagedSettingReadsAsItsDefaultAndIsKeptBesideIt) 
   for (const char* stored : {"bool maybe\n", "int 7\n"}) {
     SCOPED_TRACE(stored);
     const std::string text(stored);
-    folder->WriteBytes(key, std::as_bytes(std::span(text.data(), text.size())));
+    saveFolder->WriteBytes(key, std::as_bytes(std::span(text.data(), text.size())));
     EXPECT_FALSE(SaveStoreManager::Load<bool>(key));
-    EXPECT_TRUE(engine.Log().Contains("damaged setting read as its default"));
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("damaged setting read as its default"), std::string::npos);
     SaveStoreManager::Save<bool>(true, key);
     EXPECT_TRUE(SaveStoreManager::Load<bool>(key)) << "the next save replaces it";
   }
   std::size_t kept = 0;
-  for (const std::string& name : temp.Names()) {
+  for (const std::string& name : SavedNames()) {
     if (name.rfind(key + ".damaged-", 0) == 0) {
       ++kept;
     }

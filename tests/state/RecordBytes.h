@@ -1,17 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
-
-#include "platform/Engine.h"
-#include "platform/FrameTime.h"
-#include "platform/save/SaveFileOps.h"
-#include "platform/save/SaveFolder.h"
-#include "support/TempFolder.h"
 
 namespace quindle::testing {
 
@@ -50,27 +41,5 @@ inline std::vector<std::byte> FreshRecordBytes() {
   return RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(100, 0),
                       std::vector<std::int32_t>(200, 0)});
 }
-
-// An engine on the virtual clock whose save folder is a fresh temporary folder. Its file
-// operations go through FaultyFileOps, so a test can make the next write fail.
-class SaveFolderFixture : public ::testing::Test {
- protected:
-  SaveFolderFixture() { engine.Services().Provide<SaveFolder>(folder); }
-
-  World& world() { return engine.GetWorld(); }
-  Node& Root(const std::string& name) { return world().CreateRootNode(name); }
-  void Frame() { engine.RunFrame(clock.NextDelta()); }
-
-  std::vector<std::byte> Stored(std::string_view id = "Quindle") const {
-    return folder->ReadBytes(id);
-  }
-
-  // Declared before the engine so that they outlive the folder the engine holds.
-  TempFolder temp;
-  FaultyFileOps ops;
-  Engine engine;
-  VirtualClock clock;
-  std::shared_ptr<SaveFolder> folder = std::make_shared<SaveFolder>(temp.path(), ops);
-};
 
 }  // namespace quindle::testing
