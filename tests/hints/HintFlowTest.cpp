@@ -50,6 +50,26 @@ TEST_F(HintFlowTest, YesWhileTheNextVideoIsStillLoadingShowsTheErrorWithTheClose
   EXPECT_EQ(ClosePosition(), (Vec3{0, kAuthoredClosePosition.y, 0}));
 }
 
+// A video closed before its reward leaves its callback waiting; when the next load then fails
+// (the network went away meanwhile), the dialog shows the error text.
+TEST_F(HintFlowTest, ALoadThatFailsWhileAVideoIsPendingShowsTheErrorText) {
+  ASSERT_NO_FATAL_FAILURE(WaitForVideo());
+  Press("HintButton");
+  Press("HintYesButton");
+  Frame();
+  ASSERT_TRUE(ads.Showing().has_value());
+  ads.SetMode(AdMode::NoFill);
+  ads.CloseShowingAd();  // the player closes it early: no reward, no answer yet
+  Frames(2);
+  EXPECT_TRUE(Shown("ConfirmHintUI"));
+  EXPECT_FALSE(Shown("HintUI"));
+
+  Advance(1.5);  // the next load fails
+  EXPECT_TRUE(Shown("HintUI"));
+  EXPECT_EQ(Text("HintText"), "Failed to show help.");
+  EXPECT_FALSE(Shown("HintAnswerButton"));
+}
+
 TEST_F(HintFlowTest, TheHintIsChosenWhenTheRewardArrivesNotWhenYesIsTapped) {
   ASSERT_NO_FATAL_FAILURE(WaitForVideo());
   Press("HintButton");

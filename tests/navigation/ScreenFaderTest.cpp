@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "navigation/ScreenFader.h"
@@ -41,6 +42,33 @@ TEST_F(ScreenFaderTest, AFadeOutCoversTheScreenAndCatchesTapsOnlyWhileItRuns) {
   Advance(0.25);
   EXPECT_FLOAT_EQ(fader.canvasGroup->Alpha(), 1.0f);
   EXPECT_FALSE(fader.background->CatchesTaps());
+}
+
+// A fade starts from the alpha the cover has now, as one that interrupts another does: it never
+// jumps to either end first, and moves the one way to its target.
+TEST_F(ScreenFaderTest, AFadeStartsFromThePresentAlpha) {
+  for (const float target : {1.0f, 0.0f}) {
+    SCOPED_TRACE(target);
+    ScreenFader& fader = AuthoredFader();
+    fader.canvasGroup->SetAlpha(0.6f);
+    if (target > 0.5f) {
+      fader.FadeOut(nullptr);
+    } else {
+      fader.FadeIn(nullptr);
+    }
+    float last = 0.6f;
+    for (int frame = 0; frame < 40; ++frame) {
+      Advance(1.0 / 60);
+      const float alpha = fader.canvasGroup->Alpha();
+      EXPECT_TRUE(target > 0.5f ? alpha >= last : alpha <= last)
+          << "frame " << frame << ": " << last << " then " << alpha;
+      EXPECT_LT(std::abs(alpha - last), 0.2f) << "frame " << frame << ": a jump";
+      last = alpha;
+    }
+    EXPECT_FLOAT_EQ(fader.canvasGroup->Alpha(), target);
+    fader.GetNode().Destroy();
+    Frame();
+  }
 }
 
 TEST_F(ScreenFaderTest, AFadeInUncoversAndCallsBackOnceAtTheEnd) {

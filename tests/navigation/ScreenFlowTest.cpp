@@ -128,6 +128,20 @@ TEST_F(ScreenFlowWithAdsTest, WithAnInterstitialLoadedTheTitleComesAsTheAdOpens)
   }
 }
 
+// On the title screen the back key quits, and asks the ad service for nothing, even with an
+// interstitial ready to show.
+TEST_F(ScreenFlowWithAdsTest, TheBackKeyOnTheTitleRequestsNoAd) {
+  Root("Ads").Add<AdmobManager>().androidInterstitialUnitId = "interstitial";
+  LoadGame();
+  Advance(1.5);  // the interstitial has loaded
+  const std::size_t asked = ads.Calls().size();
+  PressBackKey();
+  Frames(2);
+  EXPECT_EQ(device->quits, 1);
+  EXPECT_EQ(ads.Calls().size(), asked) << ads.Calls().back();
+  EXPECT_FALSE(ads.Showing().has_value());
+}
+
 // Without a progress store the game cannot be entered; the title screen stays as it was.
 class ScreenManagerAloneTest : public EngineFixture {};
 

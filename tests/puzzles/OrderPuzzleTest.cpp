@@ -109,6 +109,36 @@ TEST_F(OrderPuzzleTest, AWrongOrIncompleteAnswerIsRefusedAndClearsTheEntry) {
   }
 }
 
+// The right order counts only once every flag the puzzle needs is Clear; a flag that holds
+// another value (a sort plate's item) is not Clear.
+TEST_F(OrderPuzzleTest, TheRightOrderIsRefusedUntilEveryNeededFlagIsClear) {
+  constexpr LogicFlags First = LogicFlags::LogicFlag041;
+  constexpr LogicFlags Second = LogicFlags::LogicFlag042;
+  room.needClearLogics = {First, Second};
+  struct Case {
+    const char* what;
+    LogicStatus first, second;
+    bool solves;
+  };
+  const Case cases[] = {
+      {"neither", LogicStatus::None, LogicStatus::None, false},
+      {"only the first", LogicStatus::Clear, LogicStatus::None, false},
+      {"only the second", LogicStatus::None, LogicStatus::Clear, false},
+      {"the first holding an item id", static_cast<LogicStatus>(5), LogicStatus::Clear, false},
+      {"both", LogicStatus::Clear, LogicStatus::Clear, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data().SaveFlagStatus(First, c.first);
+    Data().SaveFlagStatus(Second, c.second);
+    Ring({1, 2, 3, 4});
+    Sounds();
+    Answer();
+    EXPECT_EQ(Sounds(), PlayedOnce(c.solves ? "correct" : "incorrect"));
+    EXPECT_EQ(Data().IsClearFlag(Flag), c.solves);
+  }
+}
+
 TEST_F(OrderPuzzleTest, TheEntryIsKeptAcrossLeavingTheRoom) {
   Ring({1, 2});
   Enter(tower);

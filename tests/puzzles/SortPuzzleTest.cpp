@@ -253,6 +253,15 @@ TEST_F(SortPuzzleTest, AfterSolvingAGetAfterSortRoomOffersItsPickUp) {
   Advance(0.5);
   EXPECT_EQ(RoomPicture(room), Picture("bare.svg"));
   EXPECT_FALSE(Shown(*get.GetButton));
+
+  // Used up somewhere else and gone from the bar: the room does not offer it again.
+  Enter(AddPlainRoom("Elsewhere"));
+  Items().RemoveItem(Stone);
+  Data().SaveItemStatus(Stone, ItemStatus::Used);
+  Enter(room);
+  EXPECT_EQ(RoomPicture(room), Picture("bare.svg"));
+  EXPECT_FALSE(Shown(*get.GetButton));
+  EXPECT_EQ(SlotItems(), (Slots{None, None, None, None, None, None}));
 }
 
 TEST_F(SortPuzzleTest, AMoveAfterSortRoomMovesOnAndIsDrawnSolvedOnReturn) {

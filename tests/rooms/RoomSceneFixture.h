@@ -40,6 +40,7 @@ inline constexpr ItemTypes Rope = ItemTypes::Item006;
 class RoomSceneFixture : public EngineFixture {
  public:
   RoomSceneFixture();
+  using EngineFixture::TakeErrors;
 
   // Throws the whole scene away and builds the managers again on the same save folder, as a
   // restart of the game would. Rooms must be added again.

@@ -81,6 +81,16 @@ void AdsCore::Load(AdUnitKey key, std::optional<std::string> newUnitId) {
   schedule_.At(nowMicros_ + kLoadMicros, [this, key, ticket] { FinishLoad(key, ticket); });
 }
 
+AdMode AdsCore::Mode() const {
+  std::lock_guard lock(mutex_);
+  return mode_;
+}
+
+void AdsCore::SetMode(AdMode mode) {
+  std::lock_guard lock(mutex_);
+  mode_ = mode;
+}
+
 bool AdsCore::IsLoaded(AdUnitKey key) const {
   std::lock_guard lock(mutex_);
   return Get(key).loaded;

@@ -29,7 +29,10 @@ class AdsCore : public std::enable_shared_from_this<AdsCore> {
   AdsCore(const AdsCore&) = delete;
   AdsCore& operator=(const AdsCore&) = delete;
 
-  AdMode Mode() const { return mode_; }
+  AdMode Mode() const;
+  // How the ads behave from now on; loads and showings already under way keep theirs only when
+  // they have been decided already.
+  void SetMode(AdMode mode);
   void Record(std::string call);
   std::vector<std::string> Calls() const;
 
@@ -85,7 +88,7 @@ class AdsCore : public std::enable_shared_from_this<AdsCore> {
   void Deliver(AdUnitKey key, const AdEvent& event);
   bool Exists(AdUnitKey key) const;
 
-  const AdMode mode_;
+  AdMode mode_;
   MainThreadDispatcher& dispatcher_;
   mutable std::mutex mutex_;
   std::int64_t nowMicros_ = 0;

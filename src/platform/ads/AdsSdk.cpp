@@ -13,6 +13,10 @@ AdMode AdsSdk::Mode() const {
   return core_->Mode();
 }
 
+void AdsSdk::SetMode(AdMode mode) {
+  core_->SetMode(mode);
+}
+
 void AdsSdk::SetPauseWhileFullScreenAd(bool pause) {
   core_->Record(std::string("SetPauseWhileFullScreenAd(") + (pause ? "true" : "false") + ")");
 }

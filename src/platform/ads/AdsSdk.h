@@ -45,6 +45,8 @@ class AdsSdk {
   ~AdsSdk() = default;
 
   AdMode Mode() const;
+  // Changes how the sample ads behave from now on (a network that goes away, for a test).
+  void SetMode(AdMode mode);
 
   // Pauses the app while a full-screen ad covers it on iOS; recorded only.
   void SetPauseWhileFullScreenAd(bool pause);
