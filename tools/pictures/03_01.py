@@ -343,26 +343,32 @@ def hall():
 
 # ------------------------------------------------------------------ the basement door, close
 
-def door_surround(p):
-    """The hall's wall around the basement door's stone arch, close: the wall, its stripes, the
-    wainscot and the floor as hall_wall() draws them, about twice as large."""
-    k, floor = 2.1, 792
+def hall_wall_close(p, k, floor, middle):
+    """The hall's wall around one of its doors, seen close: the wall, its stripes, the wainscot and
+    the floor as hall_wall() draws them, k times larger, the hall's x `middle` at x 360 and its
+    floor line at y `floor`."""
 
-    def near(x):  # a hall x seen from close by: the door's middle (hall x 210) at x 360
-        return 360 + (x - 210) * k
+    def near(x):
+        return 360 + (x - middle) * k
 
     top = floor - 120 * k
     p.append(rect(0, 0, 720, floor, "url(#hallwall)"))
     p.append(group([rect(near(x), 0, 18 * k, top, "#E6D2A8") for x in range(30, 720, 90)
-                    if -40 < near(x) < 720], extra='opacity="0.6"'))
+                    if -18 * k < near(x) < 720], extra='opacity="0.6"'))
     p.append(rect(0, top, 720, floor - top, "#B48456"))
     p.append(rect(0, top, 720, 10 * k, "#8E623B"))
-    for x in (15, 195, 375):
-        p.append(rect(near(x), top + 25 * k, 150 * k, 70 * k, WOOD, rx=6 * k))
+    for x in (15, 195, 375, 555):
+        if -150 * k < near(x) < 720:
+            p.append(rect(near(x), top + 25 * k, 150 * k, 70 * k, WOOD, rx=6 * k))
     p.append(rect(0, floor, 720, 900 - floor, "url(#hallfloor)"))
     p.append(rect(0, floor - 6, 720, 12, "#6E4A2E"))
+
+
+def door_surround(p):
+    """The hall's wall around the basement door's stone arch (hall x 210), close."""
+    hall_wall_close(p, 2.1, 792, 210)
     for x in (120, 420, 650):
-        p.append(line(x, floor + 6, x - 20, 900, "#5C3B25", 3, ""))
+        p.append(line(x, 798, x - 20, 900, "#5C3B25", 3, ""))
     # the deep arch of the frame
     p.append(path(arch(132, 588, 84, 792), "url(#stone)", STONE_DARK, 4))
     for k in range(11):
@@ -714,23 +720,8 @@ SD_X0, SD_X1, SD_TOP, SD_BOTTOM = 215, 505, 96, 780
 
 
 def small_door_wall(p):
-    """The hall's wall around the small room's door, close: the wall, its stripes, the wainscot
-    and the floor as hall_wall() draws them, about two and a third times larger."""
-    k, floor = 2.3, SD_BOTTOM
-
-    def near(x):  # a hall x seen from close by: the door's middle (hall x 530) at x 360
-        return 360 + (x - 530) * k
-
-    top = floor - 120 * k
-    p.append(rect(0, 0, 720, floor, "url(#hallwall)"))
-    p.append(group([rect(near(x), 0, 18 * k, top, "#E6D2A8") for x in range(30, 720, 90)
-                    if -45 < near(x) < 720], extra='opacity="0.6"'))
-    p.append(rect(0, top, 720, floor - top, "#B48456"))
-    p.append(rect(0, top, 720, 10 * k, "#8E623B"))
-    for x in (195, 375, 555):
-        p.append(rect(near(x), top + 25 * k, 150 * k, 70 * k, WOOD, rx=6 * k))
-    p.append(rect(0, floor, 720, 900 - floor, "url(#hallfloor)"))
-    p.append(rect(0, floor - 6, 720, 12, "#6E4A2E"))
+    """The hall's wall around the small room's door (hall x 530), close, and the door's frame."""
+    hall_wall_close(p, 2.3, SD_BOTTOM, 530)
     p.append(line(0, 850, 720, 850, "#5C3B25", 3, ""))
     p.append(rect(SD_X0 - 22, SD_TOP - 22, SD_X1 - SD_X0 + 44, SD_BOTTOM - SD_TOP + 22, WOOD_DARK, "#5E3B22", 4, rx=6))
 
