@@ -343,19 +343,34 @@ def hall():
 
 # ------------------------------------------------------------------ the basement door, close
 
+def hall_wall_close(p, k, floor, middle):
+    """The hall's wall around one of its doors, seen close: the wall, its stripes, the wainscot and
+    the floor as hall_wall() draws them, k times larger, the hall's x `middle` at x 360 and its
+    floor line at y `floor`."""
+
+    def near(x):
+        return 360 + (x - middle) * k
+
+    top = floor - 120 * k
+    p.append(rect(0, 0, 720, floor, "url(#hallwall)"))
+    p.append(group([rect(near(x), 0, 18 * k, top, "#E6D2A8") for x in range(30, 720, 90)
+                    if -18 * k < near(x) < 720], extra='opacity="0.6"'))
+    p.append(rect(0, top, 720, floor - top, "#B48456"))
+    p.append(rect(0, top, 720, 10 * k, "#8E623B"))
+    for x in (15, 195, 375, 555):
+        if -150 * k < near(x) < 720:
+            p.append(rect(near(x), top + 25 * k, 150 * k, 70 * k, WOOD, rx=6 * k))
+    p.append(rect(0, floor, 720, 900 - floor, "url(#hallfloor)"))
+    p.append(rect(0, floor - 6, 720, 12, "#6E4A2E"))
+
+
 def door_surround(p):
-    """The stone wall around the basement door's arch and the floor in front of it."""
-    p.append(rect(0, 0, 720, 790, "url(#wall)"))
-    for row, y in enumerate(range(0, 790, 62)):
-        off = 0 if row % 2 == 0 else 60
-        for x in range(-120 + off, 760, 120):
-            p.append(rect(x + 4, y + 4, 112, 54, "url(#stone)", STONE_DARK, 3, rx=8))
-    p.append(rect(0, 790, 720, 110, "url(#floor)"))
-    p.append(rect(0, 784, 720, 12, "#6E4A2E"))
+    """The hall's wall around the basement door's stone arch (hall x 210), close."""
+    hall_wall_close(p, 2.1, 792, 210)
     for x in (120, 420, 650):
-        p.append(line(x, 796, x - 20, 900, "#5C3B25", 3, ""))
+        p.append(line(x, 798, x - 20, 900, "#5C3B25", 3, ""))
     # the deep arch of the frame
-    p.append(path(arch(132, 588, 84, 792), "#9A948C", STONE_DARK, 4))
+    p.append(path(arch(132, 588, 84, 792), "url(#stone)", STONE_DARK, 4))
     for k in range(11):
         a = math.radians(180 + 18 * k)
         cx, cy, r0, r1 = 360, 84 + 228, 190, 228
@@ -378,8 +393,8 @@ def door_leaf(p):
 
 
 def basement_defs():
-    return [gradient("wall", "#A8A39B", "#8F8A82"), gradient("stone", "#C4BFB7", "#A7A29A"),
-            gradient("floor", "#A77749", "#7E5434"), BRASS_GRADIENT]
+    return [gradient("hallwall", "#F6E9CB", "#E3CDA0"), gradient("hallfloor", "#8A5C3C", "#6B452C"),
+            gradient("stone", "#C4BFB7", STONE_DARK), BRASS_GRADIENT]
 
 
 def basement_door():
@@ -705,12 +720,8 @@ SD_X0, SD_X1, SD_TOP, SD_BOTTOM = 215, 505, 96, 780
 
 
 def small_door_wall(p):
-    p.append(rect(0, 0, 720, SD_BOTTOM, "url(#wall)"))
-    p.append(group([rect(x, 0, 18, SD_BOTTOM - 120, "#E6D2A8") for x in range(16, 720, 70)], extra='opacity="0.6"'))
-    p.append(rect(0, SD_BOTTOM - 130, 720, 130, "#C29466"))
-    p.append(rect(0, SD_BOTTOM - 134, 720, 10, WOOD_DARK))
-    p.append(rect(0, SD_BOTTOM, 720, 120, "url(#floor)"))
-    p.append(rect(0, SD_BOTTOM - 6, 720, 12, "#6E4A2E"))
+    """The hall's wall around the small room's door (hall x 530), close, and the door's frame."""
+    hall_wall_close(p, 2.3, SD_BOTTOM, 530)
     p.append(line(0, 850, 720, 850, "#5C3B25", 3, ""))
     p.append(rect(SD_X0 - 22, SD_TOP - 22, SD_X1 - SD_X0 + 44, SD_BOTTOM - SD_TOP + 22, WOOD_DARK, "#5E3B22", 4, rx=6))
 
@@ -724,13 +735,12 @@ def small_door_closed():
     for y in (SD_TOP + 60, SD_BOTTOM - 70):
         p.append(rect(SD_X0 - 4, y, 22, 40, "#5A4A3E", "#3E332B", 2, rx=3))
     p.append(rect(SD_X1 - 50, 420, 28, 70, BRASS, BRASS_DARK, 3, rx=8))
-    p.append(circle(SD_X1 - 36, 440, 13, BRASS_LIGHT, BRASS_DARK, 3))
-    p.append(ellipse(SD_X1 - 36, 474, 4, 8, "#3A2C20"))
+    p.append(circle(SD_X1 - 36, 440, 13, BRASS_LIGHT, BRASS_DARK, 3))  # a knob, no keyhole
     return svg(720, 900, p, door_defs())
 
 
 def door_defs():
-    return [gradient("wall", CREAM, "#E2CB9C"), gradient("floor", "#A77749", "#7E5434"),
+    return [gradient("hallwall", "#F6E9CB", "#E3CDA0"), gradient("hallfloor", "#8A5C3C", "#6B452C"),
             gradient("inner", "#E4D3AE", "#CDB78A"), gradient("boards", "#C08F5E", "#A77749")]
 
 

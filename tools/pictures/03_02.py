@@ -6,14 +6,16 @@ motif of the book spines and the den box's dials, the desk under the crystal bal
 basement wall inside the vision, the items drawn in the recipe book and the photo. Drawing them
 from one script keeps every copy of a part the same. The items are copied from
 content/pictures/items/, so the book and the photo show exactly what the item bar shows, and the
-book cover's four symbols are the emblem box's symbol tiles from content/pictures/stage/03_03/
-(run tools/pictures/03_03.py first when those change).
+book cover's vine and four symbols are the emblem box's: the vine drawn by tools/pictures/03_03.py
+itself, the symbol tiles copied from content/pictures/stage/03_03/ (run that script first when
+they change).
 
     python3 tools/pictures/03_02.py
 
 Only the standard library is used; every run writes the same bytes.
 """
 
+import importlib.util
 import math
 import re
 from pathlib import Path
@@ -22,6 +24,18 @@ ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "03_02"
 ITEMS = ROOT / "content" / "pictures" / "items"
 SYMBOLS = ROOT / "content" / "pictures" / "stage" / "03_03"  # the emblem box's symbol tiles
+
+
+def _kitchen():
+    """tools/pictures/03_03.py, whose emblem box the recipe book's cover repeats."""
+    spec = importlib.util.spec_from_file_location("kitchen_pictures",
+                                                  Path(__file__).with_name("03_03.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+KITCHEN = _kitchen()
 
 # The shared palette of the stage.
 WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
@@ -657,44 +671,6 @@ def photo_frame_small(p, x, y, w, h):
     ]
 
 
-def vine_border(x, y, w, h, inset, leaf_len=16):
-    """The green vine with leaves running round a rectangle, as on the emblem box's lid in the
-    kitchen cupboard: a dark-green wavy stem, light-green leaves with a midrib, alternating sides."""
-    x0, y0, x1, y1 = x + inset, y + inset, x + w - inset, y + h - inset
-    amp, step = leaf_len * 0.27, leaf_len * 1.7
-    shapes = []
-    for (ax, ay), (bx, by) in (((x0, y0), (x1, y0)), ((x1, y0), (x1, y1)),
-                               ((x1, y1), (x0, y1)), ((x0, y1), (x0, y0))):
-        length = math.hypot(bx - ax, by - ay)
-        n = max(2, round(length / step))
-        ux, uy = (bx - ax) / length, (by - ay) / length
-        nx, ny = -uy, ux
-        d = f"M{num(ax)} {num(ay)}"
-        for i in range(n):
-            sign = 1 if i % 2 else -1
-            t0, t1 = i / n, (i + 1) / n
-            mx = ax + (bx - ax) * (t0 + t1) / 2 + nx * amp * 2 * sign
-            my = ay + (by - ay) * (t0 + t1) / 2 + ny * amp * 2 * sign
-            d += f" Q{num(mx)} {num(my)} {num(ax + (bx - ax) * t1)} {num(ay + (by - ay) * t1)}"
-        shapes.append(path(d, "none", GRASS_DARK, max(1.5, leaf_len * 0.18)))
-        for i in range(n):
-            sign = 1 if i % 2 else -1
-            t = (i + 0.5) / n
-            off = amp + leaf_len * 0.42
-            px, py = ax + (bx - ax) * t + nx * off * sign, ay + (by - ay) * t + ny * off * sign
-            angle = math.degrees(math.atan2(uy, ux)) + 40 * sign
-            shapes.append(vine_leaf(px, py, leaf_len, angle))
-    return shapes
-
-
-def vine_leaf(cx, cy, length, angle):
-    """One leaf of the vine, length long, centred at (cx, cy), turned by angle."""
-    s = length / 60
-    return group([path("M-30 0 Q0 -20 30 0 Q0 20 -30 0 Z", GRASS, GRASS_DARK, 3),
-                  line(-24, 0, 24, 0, GRASS_DARK, 2.5)],
-                 f"translate({num(cx)} {num(cy)}) rotate({num(angle)}) scale({num(s)})")
-
-
 def leaf_emblem(cx, cy, r):
     """The round leaf emblem: a cream medallion with a green leaf."""
     return [
@@ -722,7 +698,11 @@ def book_cover_shapes(x, y, w, h, detail=True):
     bw = w - w * 0.08
     inset = min(bw, h) * 0.06
     if detail:
-        shapes += vine_border(bx, y, bw, h, inset, leaf_len=min(bw, h) * 0.06)
+        # The emblem box's own vine (its lid is 560 wide inside the vine), drawn to this size.
+        k = min(bw, h) / 560
+        x0, y0, x1, y1 = bx + inset, y + inset, bx + bw - inset, y + h - inset
+        shapes.append(group([KITCHEN.vine_border(x0 / k, y0 / k, x1 / k, y1 / k)],
+                            f"scale({num(k)})"))
     else:  # too small for leaves: the vine as a green line
         shapes.append(rect(bx + inset, y + inset, bw - 2 * inset, h - 2 * inset, "none", GRASS_DARK,
                            max(1.5, inset * 0.4), rx=inset))
