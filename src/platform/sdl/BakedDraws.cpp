@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/sdl/HashCombine.h"
 #include "platform/sdl/SdlError.h"
@@ -77,7 +78,7 @@ OwnedRaster BakedDraws::Render(const Key& key, double angleDegrees, int boxWidth
   SDL_SetRenderTarget(renderer_, previous);
   if (read) {
     try {
-      return RasterFromSurface(renderer_, pixels.get());
+      return RasterFromSurface(renderer_, std::move(pixels));
     } catch (const SdlError&) {
       // the target texture itself still draws
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/scene/ContentPaths.h"
 #include "platform/sdl/HashCombine.h"
@@ -60,7 +61,7 @@ Raster PictureCache::Get(PictureHandle picture, int pixelWidth, int pixelHeight)
   if (source.failed) {
     key = {picture, ClampSide(pixelWidth), ClampSide(pixelHeight)};
   }
-  return rasters_.Insert(key, RasterFromSurface(renderer_, pixels.get()), frame_);
+  return rasters_.Insert(key, RasterFromSurface(renderer_, std::move(pixels)), frame_);
 }
 
 PictureCache::Source& PictureCache::SourceOf(PictureHandle picture) {

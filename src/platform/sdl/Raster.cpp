@@ -1,5 +1,7 @@
 #include "platform/sdl/Raster.h"
 
+#include <utility>
+
 #include "platform/sdl/SdlError.h"
 
 namespace quindle {
@@ -40,9 +42,14 @@ bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-OwnedRaster RasterFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-  // One pixel layout for every texture: the one SDL's software blitters are fastest with.
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+OwnedRaster RasterFromSurface(SDL_Renderer* renderer, SurfacePtr surface) {
+  // One pixel layout for every texture: the one SDL's software blitters are fastest with. A
+  // surface in another is let go as soon as it is converted: a full-screen picture is 3.7 MB,
+  // and a screenshot's peak memory is made of such copies.
+  SurfacePtr argb = std::move(surface);
+  if (argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    argb.reset(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
   if (!argb) {
     ThrowSdlError("cannot convert pixels");
   }

@@ -25,10 +25,10 @@ struct OwnedRaster {
 // Whether the renderer is SDL's software one, which draws into a surface.
 bool IsSoftwareRenderer(SDL_Renderer* renderer);
 
-// The surface's pixels as a texture of the renderer, smoothed when scaled. On SDL's software
-// renderer the texture is a streaming one, whose pixels LockedPixels can read. Throws SdlError
-// when the renderer cannot make it.
-OwnedRaster RasterFromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+// The surface's pixels (the surface is used up) as a texture of the renderer, smoothed when scaled.
+// On SDL's software renderer the texture is a streaming one, whose pixels LockedPixels can read.
+// Throws SdlError when the renderer cannot make it.
+OwnedRaster RasterFromSurface(SDL_Renderer* renderer, SurfacePtr surface);
 
 // The pixels of a streaming ARGB8888 texture, readable while this lives (for a software
 // renderer, with no copy made). Empty for any other texture.

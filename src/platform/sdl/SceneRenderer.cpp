@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/DispatchGuard.h"
 #include "platform/FadeGroup.h"
@@ -33,7 +34,7 @@ OwnedRaster WhitePixel(SDL_Renderer* renderer) {
     ThrowSdlError("cannot make a surface");
   }
   SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
-  return RasterFromSurface(renderer, surface.get());
+  return RasterFromSurface(renderer, std::move(surface));
 }
 
 bool HasArea(const Placement& p) {

@@ -61,9 +61,9 @@ void BlendCopy(SDL_Surface& surface, int x, int y, const ArgbPixels& source, std
     // at once.
     std::uint32_t* __restrict out = Row(surface, row) + x0;
     const std::uint32_t* __restrict in = reinterpret_cast<const std::uint32_t*>(
-                                  reinterpret_cast<const std::uint8_t*>(source.pixels) +
-                                  static_cast<std::ptrdiff_t>(row - y) * source.pitch) +
-                              (x0 - x);
+                                             reinterpret_cast<const std::uint8_t*>(source.pixels) +
+                                             static_cast<std::ptrdiff_t>(row - y) * source.pitch) +
+                                         (x0 - x);
     for (int i = 0; i < x1 - x0; ++i) {
       const std::uint32_t s = in[i];
       const std::uint32_t a = Scale(s >> 24, alpha);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/TextWrap.h"
@@ -126,7 +127,7 @@ OwnedRaster TextCache::Render(const Key& key) {
   const std::string_view visible = Utf8Prefix(text, key.visibleCharacters);
   SurfacePtr surface = SetLines(font, lines, visible.data() + visible.size(), key.alignment);
   // Text made only of line breaks and spaces has nothing to draw.
-  return surface ? RasterFromSurface(renderer_, surface.get()) : OwnedRaster{};
+  return surface ? RasterFromSurface(renderer_, std::move(surface)) : OwnedRaster{};
 }
 
 void TextCache::EndFrame() {
