@@ -15,9 +15,10 @@ Only the standard library is used.
 """
 
 import argparse
-import importlib.util
 import math
 from pathlib import Path
+
+from areas import area
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "01"
@@ -533,18 +534,7 @@ def shiver_marks():
 
 
 BOOK_COVER, BOOK_LINE, BOOK_SPINE = "#8E5B36", "#5C3B25", "#6E4428"
-
-
-def _kitchen():
-    """tools/pictures/03_03.py: the emblem box's vine and symbols are the recipe book's."""
-    spec = importlib.util.spec_from_file_location("kitchen_pictures",
-                                                  Path(__file__).with_name("03_03.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-KITCHEN = _kitchen()
+KITCHEN = area("03_03")  # the emblem box's vine and symbols, for the recipe book
 
 
 def recipe_book(cx, cy, s=1.0):
