@@ -5,7 +5,9 @@ Every frame is the same scene, the front path inside the garden's low front wall
 one pose: the default look, the opening (asleep, sneezing, shivering, dreaming of the recipe book
 and the potion, looking at the house, looking at the player) and the ending (sipping the potion,
 cured, jumping, happy). The cat is one drawing with parameters, so it stays the same cat from
-frame to frame and always sits where the room's hot spot is.
+frame to frame and always sits where the room's hot spot is. The recipe book in the cat's thought
+bubble takes its vine and symbols from tools/pictures/03_03.py (the emblem box's), and the house
+in the bubble is drawn as the garden shows it.
 
     python3 tools/pictures/01.py [--out DIR]
 
@@ -15,6 +17,8 @@ Only the standard library is used.
 import argparse
 import math
 from pathlib import Path
+
+from areas import area
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "01"
@@ -530,53 +534,7 @@ def shiver_marks():
 
 
 BOOK_COVER, BOOK_LINE, BOOK_SPINE = "#8E5B36", "#5C3B25", "#6E4428"
-
-
-def vine(x0, y0, x1, y1, leaf=11):
-    """The recipe book's border: a wavy dark-green vine with light-green leaves on alternate sides."""
-    p = []
-    for (ax, ay), (bx, by) in (((x0, y0), (x1, y0)), ((x1, y0), (x1, y1)),
-                               ((x1, y1), (x0, y1)), ((x0, y1), (x0, y0))):
-        length = math.hypot(bx - ax, by - ay)
-        n = max(2, round(length / (leaf * 1.7)))
-        ux, uy = (bx - ax) / length, (by - ay) / length
-        nx, ny = -uy, ux
-        d = f"M{f(ax)} {f(ay)}"
-        for i in range(n):
-            sign = 1 if i % 2 else -1
-            mx = ax + (bx - ax) * (i + 0.5) / n + nx * leaf * 0.55 * sign
-            my = ay + (by - ay) * (i + 0.5) / n + ny * leaf * 0.55 * sign
-            d += f" Q{f(mx)} {f(my)} {f(ax + (bx - ax) * (i + 1) / n)} {f(ay + (by - ay) * (i + 1) / n)}"
-        p.append(f'<path d="{d}" fill="none" stroke="{GRASS_DARK}" stroke-width="3" stroke-linecap="round"/>')
-        for i in range(n):
-            sign = 1 if i % 2 else -1
-            off = leaf * 0.7 * sign
-            px = ax + (bx - ax) * (i + 0.5) / n + nx * off
-            py = ay + (by - ay) * (i + 0.5) / n + ny * off
-            angle = math.degrees(math.atan2(uy, ux)) + 40 * sign
-            p.append(f'<path d="M-30 0 Q0 -20 30 0 Q0 20 -30 0 Z" fill="{GRASS}" stroke="{GRASS_DARK}" '
-                     f'stroke-width="4" transform="translate({f(px)} {f(py)}) rotate({f(angle)}) '
-                     f'scale({f(leaf / 60)})"/>')
-    return p
-
-
-def symbol(kind, cx, cy, r):
-    """One of the book cover's four ink symbols, about 2r across."""
-    if kind == "clover":
-        return "".join(f'<circle cx="{f(cx + dx * r)}" cy="{f(cy + dy * r)}" r="{f(r * 0.4)}" fill="{INK}"/>'
-                       for dx, dy in ((0, -0.45), (-0.45, 0.05), (0.45, 0.05))) + (
-            f'<path d="M{f(cx)} {f(cy + 0.1 * r)} Q{f(cx + 0.05 * r)} {f(cy + 0.6 * r)} {f(cx + 0.35 * r)} '
-            f'{f(cy + 0.95 * r)}" fill="none" stroke="{INK}" stroke-width="{f(r * 0.2)}" stroke-linecap="round"/>')
-    if kind == "triangle":
-        pts = ((cx, cy - r * 0.9), (cx + r * 0.95, cy + r * 0.72), (cx - r * 0.95, cy + r * 0.72))
-    elif kind == "diamond":
-        pts = ((cx, cy - r * 0.95), (cx + r * 0.68, cy), (cx, cy + r * 0.95), (cx - r * 0.68, cy))
-    else:
-        return (f'<path d="M{f(cx)} {f(cy + r * 0.85)} C{f(cx - r * 1.2)} {f(cy)} {f(cx - r * 0.95)} '
-                f'{f(cy - r * 0.95)} {f(cx)} {f(cy - r * 0.45)} C{f(cx + r * 0.95)} {f(cy - r * 0.95)} '
-                f'{f(cx + r * 1.2)} {f(cy)} {f(cx)} {f(cy + r * 0.85)} Z" fill="{INK}"/>')
-    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + " Z"
-    return f'<path d="{d}" fill="{INK}"/>'
+KITCHEN = area("03_03")  # the emblem box's vine and symbols, for the recipe book
 
 
 def recipe_book(cx, cy, s=1.0):
@@ -589,7 +547,9 @@ def recipe_book(cx, cy, s=1.0):
         f'<rect x="-80" y="-92" width="16" height="184" rx="6" fill="{BOOK_SPINE}" stroke="{BOOK_LINE}" '
         'stroke-width="4"/>',
     ]
-    p += vine(-52, -80, 64, 80)
+    # The emblem box's vine (tools/pictures/03_03.py), drawn small.
+    k = 0.45
+    p += [f'<g transform="scale({f(k)})">', KITCHEN.vine_border(-52 / k, -80 / k, 64 / k, 80 / k), "</g>"]
     p += [
         f'<circle cx="6" cy="-34" r="24" fill="{CREAM_LIGHT}" stroke="{GRASS_DARK}" stroke-width="5"/>',
         f'<path d="M-6 -22 Q-8 -44 18 -46 Q20 -24 -6 -22 Z" fill="{GRASS}" stroke="{GRASS_DARK}" stroke-width="3"/>',
@@ -599,7 +559,7 @@ def recipe_book(cx, cy, s=1.0):
         x = -41 + k * 27
         p.append(f'<rect x="{x}" y="22" width="24" height="24" rx="3" fill="{CREAM_LIGHT}" stroke="{BOOK_LINE}" '
                  'stroke-width="2.5"/>')
-        p.append(symbol(kind, x + 12, 34, 7.5))
+        p.append(KITCHEN.symbol(kind, x + 12, 34, 7.5))
     return group(p, f"translate({f(cx)} {f(cy)}) scale({f(s)})")
 
 

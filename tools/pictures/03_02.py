@@ -15,27 +15,17 @@ they change).
 Only the standard library is used; every run writes the same bytes.
 """
 
-import importlib.util
 import math
 import re
 from pathlib import Path
+
+from areas import area
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "03_02"
 ITEMS = ROOT / "content" / "pictures" / "items"
 SYMBOLS = ROOT / "content" / "pictures" / "stage" / "03_03"  # the emblem box's symbol tiles
-
-
-def _kitchen():
-    """tools/pictures/03_03.py, whose emblem box the recipe book's cover repeats."""
-    spec = importlib.util.spec_from_file_location("kitchen_pictures",
-                                                  Path(__file__).with_name("03_03.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-KITCHEN = _kitchen()
+KITCHEN = area("03_03")  # the emblem box's vine, for the recipe book's cover
 
 # The shared palette of the stage.
 WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
