@@ -191,22 +191,33 @@ TEST(HeadlessBinaryTest, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(HeadlessBinaryTest, AScriptThatIsAFolderIsRefusedBeforeTheGameStarts) {
+// Command lines the game cannot make sense of are refused before it starts, each with a message
+// that says why: a script that is a folder, two modes at once, an empty folder to save in.
+TEST(HeadlessBinaryTest, ACommandLineItCannotUseIsRefusedBeforeTheGameStarts) {
   const std::string dir =
-      (std::filesystem::temp_directory_path() / ("quindle-script-" + std::to_string(::getpid())))
+      (std::filesystem::temp_directory_path() / ("quindle-args-" + std::to_string(::getpid())))
           .string();
   std::filesystem::create_directories(dir);
-  const std::string command = std::string(QUINDLE_BINARY) + " --headless --save-dir '" + dir +
-                              "/save' --script '" + dir + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) {
-    output.append(buf, n);
+  const std::string save = " --save-dir '" + dir + "/save'";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--headless" + save + " --script '" + dir + "'", "is a folder, not a file"},
+      {"--headless --check" + save, "--headless and --check cannot be used together"},
+      {"--headless --save-dir ''", "--save-dir needs a path, not an empty value"},
+      {"--headless" + save + " --save-faults write,melt", "'melt' is not a save fault"},
+  };
+  for (const auto& [args, says] : cases) {
+    SCOPED_TRACE(args);
+    FILE* pipe =
+        popen((std::string(QUINDLE_BINARY) + " " + args + " 2>&1 </dev/null").c_str(), "r");
+    std::string output;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) {
+      output.append(buf, n);
+    }
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
+    EXPECT_NE(output.find(says), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/save")) << "the game did not start";
   }
-  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
-  EXPECT_NE(output.find("is a folder, not a file"), std::string::npos) << output;
-  EXPECT_FALSE(std::filesystem::exists(dir + "/save")) << "the game did not start";
   std::filesystem::remove_all(dir);
 }
 
