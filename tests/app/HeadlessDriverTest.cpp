@@ -186,16 +186,28 @@ TEST(HeadlessBinaryTest, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(HeadlessBinaryTest, AScriptThatIsAFolderIsRefusedBeforeTheGameStarts) {
+// Command lines the game cannot make sense of are refused before it starts, each with a message
+// that says why: a script that is a folder, two modes at once, an empty folder to save in.
+TEST(HeadlessBinaryTest, ACommandLineItCannotUseIsRefusedBeforeTheGameStarts) {
   const std::string dir =
-      (std::filesystem::temp_directory_path() / ("quindle-script-" + std::to_string(::getpid())))
+      (std::filesystem::temp_directory_path() / ("quindle-args-" + std::to_string(::getpid())))
           .string();
   std::filesystem::create_directories(dir);
-  const testing::BinaryRun run = testing::RunGameBinary(
-      {{"--headless", "--save-dir", dir + "/save", "--script", dir}, "", {}});
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("is a folder, not a file"), std::string::npos) << run.err;
-  EXPECT_FALSE(std::filesystem::exists(dir + "/save")) << "the game did not start";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--headless", "--save-dir", dir + "/save", "--script", dir}, "is a folder, not a file"},
+      {{"--headless", "--check", "--save-dir", dir + "/save"},
+       "--headless and --check cannot be used together"},
+      {{"--headless", "--save-dir", ""}, "--save-dir needs a path, not an empty value"},
+      {{"--headless", "--save-dir", dir + "/save", "--save-faults", "write,melt"},
+       "'melt' is not a save fault"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    const testing::BinaryRun run = testing::RunGameBinary({c.first, "", {}});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE((run.out + run.err).find(c.second), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/save")) << "the game did not start";
+  }
   std::filesystem::remove_all(dir);
 }
 
