@@ -4,6 +4,8 @@
 #include <string>
 
 #include "navigation/GameManager.h"
+#include "platform/DebugLog.h"
+#include "platform/Engine.h"
 #include "platform/scene/TypeRegistrar.h"
 #include "state/DataManager.h"
 
@@ -93,7 +95,14 @@ ItemTypes ItemManager::GetSelectedItem() const {
 void ItemManager::ResetItemButtons() {
   DataManager& data = DataManager::Instance();
   for (int slot = 0; slot < MAX_ITEM_NUM; ++slot) {
-    Slot(slot).SetItem(data.GetBelongingItem(slot));
+    ItemTypes saved = data.GetBelongingItem(slot);
+    if (saved != ItemTypes::None && !HasItemImage(saved)) {
+      GetEngine().Log().Error("item slot " + std::to_string(slot) + " holds item id " +
+                              std::to_string(static_cast<int>(saved)) +
+                              ", which this scene has no picture for; the slot is shown empty");
+      saved = ItemTypes::None;
+    }
+    Slot(slot).SetItem(saved);
     Slot(slot).SetStatus(ButtonStatus::None);
   }
 }
@@ -119,6 +128,12 @@ int ItemManager::getItemIndex(ItemTypes itemType) const {
 
 int ItemManager::getNextItemIndex() const {
   return getItemIndex(ItemTypes::None);
+}
+
+bool ItemManager::HasItemImage(ItemTypes type) const {
+  const auto id = static_cast<int>(type);
+  return id >= 0 && static_cast<std::size_t>(id) < itemImages.size() &&
+         itemImages[static_cast<std::size_t>(id)] != nullptr;
 }
 
 PictureHandle ItemManager::GetItemImage(ItemTypes type) const {

@@ -37,7 +37,9 @@ class ItemManager : public SceneSingleton<ItemManager> {
   void SelectItem(ItemButton& selectedButton);
   // The item of the first selected slot; a zoomed slot does not count.
   ItemTypes GetSelectedItem() const;
-  // Rebuilds every slot from the saved progress, nothing selected.
+  // Rebuilds every slot from the saved progress, nothing selected. A saved item this scene has no
+  // picture for (a record from another stage, or damaged) is logged and its slot shown empty, so
+  // the game screen still opens.
   void ResetItemButtons();
   // Makes every slot unselected.
   void ResetItemStatus();
@@ -48,6 +50,8 @@ class ItemManager : public SceneSingleton<ItemManager> {
   int getNextItemIndex() const;
   // No picture for None. Throws std::out_of_range for an item without a picture.
   PictureHandle GetItemImage(ItemTypes type) const;
+  // Whether the scene lists a picture for the item.
+  bool HasItemImage(ItemTypes type) const;
 
  protected:
   void OnCreated() override;
