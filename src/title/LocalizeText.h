@@ -13,7 +13,6 @@ class SceneType;
 // whose system language is Japanese. The choice is made once, when the script first runs.
 class LocalizeText : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<LocalizeText>& t);
 
   std::string japaneseMessage;
