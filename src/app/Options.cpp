@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "app/HeadlessDriver.h"
 #include "platform/BuildInfo.h"
 
 namespace quindle {
@@ -83,14 +84,16 @@ std::filesystem::path Options::ContentDir() const {
                     : std::filesystem::path(build_info::kContentDir);
 }
 
-const char* Options::Usage() {
-  return "usage: quindle [--save-dir DIR] [--lang en|ja] [--network on|off]\n"
-         "               [--ads fill|nofill|fail] [--content DIR] [--main-scene NAME]\n"
-         "       quindle --headless [same options] [--script FILE]\n"
-         "       quindle --check [SCENE...]\n"
-         "       quindle --version\n"
-         "Without --headless the game opens a window. The headless driver reads one command\n"
-         "a line (from --script or standard input) and answers each with one JSON line.\n";
+std::string Options::Usage() {
+  return std::string(
+             "usage: quindle [--save-dir DIR] [--lang en|ja] [--network on|off]\n"
+             "               [--ads fill|nofill|fail] [--content DIR] [--main-scene NAME]\n"
+             "       quindle --headless [same options] [--script FILE]\n"
+             "       quindle --check [SCENE...]\n"
+             "       quindle --version\n"
+             "Without --headless the game opens a window. The headless driver reads one command\n"
+             "a line (from --script or standard input) and answers each with one JSON line.\n") +
+         HeadlessDriver::Usage();
 }
 
 }  // namespace quindle
