@@ -27,8 +27,6 @@ Rgba Bytes(const Color& c) {
   return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-constexpr Rgba kUntinted{255, 255, 255, 255};
-
 // One white pixel: tinted, stretched and turned, it draws the plain rectangles.
 OwnedRaster WhitePixel(SDL_Renderer* renderer) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
