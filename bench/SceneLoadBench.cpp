@@ -117,6 +117,7 @@ void BM_LoadStage(benchmark::State& state) {
   state.counters["yaml_MB"] = static_cast<double>(yaml.size()) / 1e6;
 }
 BENCHMARK(BM_LoadStage)
+    ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)

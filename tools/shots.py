@@ -15,30 +15,14 @@ Only the standard library is used.
 import argparse
 import hashlib
 import json
-import shlex
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+from plays import ROOT, runs_of, write_record
+
 CHANGING = ("tap ", "tapxy ", "wait ", "key ")
-
-
-def runs_of(play):
-    """Splits a play into runs: (options, commands) for each run on the shared save folder."""
-    runs, options, commands = [], [], []
-    for raw in play.read_text(encoding="utf-8").splitlines():
-        line = raw.strip()
-        if line.startswith("#| quindle"):
-            options = shlex.split(line[len("#| quindle"):])
-        elif line == "#| restart":
-            runs.append((options, commands))
-            commands = []
-        elif line and not line.startswith("#"):
-            commands.append(line)
-    runs.append((options, commands))
-    return runs
 
 
 class Game:
@@ -96,8 +80,11 @@ def shoot(game, out, name, seen):
 def play_in(play, lang, binary, out):
     seen, count = set(), 0
     with tempfile.TemporaryDirectory() as save_dir:
-        for options, commands in runs_of(play):
-            game = Game(binary, save_dir, lang, options)
+        for run in runs_of(play):
+            if run.record is not None:
+                write_record(save_dir, run.record)
+            commands = run.commands
+            game = Game(binary, save_dir, lang, run.options)
             try:
                 for command in [None] + commands:
                     for step in steps_of(command):

@@ -1,5 +1,6 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -153,55 +154,81 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
   return allOk ? 0 : 1;
 }
 
+// One command: its name, its arguments and what it does, as the usage text gives them, and the
+// method that answers it.
+struct HeadlessDriver::Command {
+  const char* name;
+  const char* arguments;
+  const char* does;
+  Json (HeadlessDriver::*answer)(const Args&);
+};
+
+const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
+  static const std::vector<Command> commands = {
+      {"tap", "NODE", "taps the node's centre as a finger would, then runs a frame",
+       &HeadlessDriver::Tap},
+      {"tapitem", "ITEM", "taps the item slot holding the item (Item005), then runs a frame",
+       &HeadlessDriver::TapItem},
+      {"tapxy", "X Y", "taps canvas pixels from the top-left corner, then runs a frame",
+       &HeadlessDriver::TapXY},
+      {"wait", "SECONDS", "runs frames until that much game time has passed",
+       &HeadlessDriver::Wait},
+      {"key", "back", "the device's back key, then a frame", &HeadlessDriver::Key},
+      {"state", "", "the screen, room, item bar, dialogs, ad and what a tap can reach",
+       &HeadlessDriver::State},
+      {"text", "NODE", "the node's text", &HeadlessDriver::Text},
+      {"picture", "NODE", "the file name of the node's picture", &HeadlessDriver::PictureOf},
+      {"shown", "NODE", "whether the node is active in hierarchy", &HeadlessDriver::Shown},
+      {"sounds", "", "the sounds played, stopped, muted since the last call",
+       &HeadlessDriver::Sounds},
+      {"links", "", "the links opened since the last call", &HeadlessDriver::Links},
+      {"log", "", "the debug log lines since the last call", &HeadlessDriver::Log},
+      {"screenshot", "FILE", "draws the current frame off-screen into a PNG file",
+       &HeadlessDriver::Screenshot},
+      {"quit", "", "ends the run", &HeadlessDriver::Quit},
+  };
+  return commands;
+}
+
+std::string HeadlessDriver::Usage() {
+  std::string usage = "Driver commands (NODE is a node path or a unique suffix of one):\n";
+  for (const Command& c : Commands()) {
+    std::string call = std::string(c.name) + (*c.arguments != '\0' ? " " : "") + c.arguments;
+    call.resize(std::max<std::size_t>(call.size() + 1, 18), ' ');
+    usage += "  " + call + c.does + "\n";
+  }
+  return usage;
+}
+
 Json HeadlessDriver::Execute(const std::string& line) {
   std::vector<std::string> words = Split(line);
   if (words.empty()) {
     return Failure("empty command");
   }
-  std::string command = words.front();
-  std::vector<std::string> args(words.begin() + 1, words.end());
+  const std::string name = words.front();
+  const Args args(words.begin() + 1, words.end());
   try {
-    if (command == "state" || command == "sounds" || command == "links" || command == "log" ||
-        command == "quit") {
-      TakesNoArguments(command, args);
+    for (const Command& c : Commands()) {
+      if (name == c.name) {
+        if (*c.arguments == '\0') {
+          TakesNoArguments(name, args);
+        }
+        return (this->*c.answer)(args);
+      }
     }
-    if (command == "tap")
-      return Tap(args);
-    if (command == "tapitem")
-      return TapItem(args);
-    if (command == "tapxy")
-      return TapXY(args);
-    if (command == "wait")
-      return Wait(args);
-    if (command == "key")
-      return Key(args);
-    if (command == "state")
-      return State();
-    if (command == "text")
-      return Text(args);
-    if (command == "picture")
-      return PictureOf(args);
-    if (command == "shown")
-      return Shown(args);
-    if (command == "sounds")
-      return Sounds();
-    if (command == "links")
-      return Links();
-    if (command == "log")
-      return Log();
-    if (command == "screenshot")
-      return Screenshot(args);
-    if (command == "quit") {
-      quit_ = true;
-      return Ok();
+    std::string names;
+    for (const Command& c : Commands()) {
+      names += (names.empty() ? "" : ", ") + std::string(c.name);
     }
-    throw CommandError(
-        "unknown command '" + command +
-        "' (commands: tap, tapitem, tapxy, wait, key, state, text, picture, shown, sounds, "
-        "links, log, screenshot, quit)");
+    throw CommandError("unknown command '" + name + "' (commands: " + names + ")");
   } catch (const std::exception& e) {
     return Failure(e.what());
   }
+}
+
+Json HeadlessDriver::Quit(const Args&) {
+  quit_ = true;
+  return Ok();
 }
 
 Node& HeadlessDriver::Resolve(const std::vector<std::string>& args, const char* command) {
@@ -248,12 +275,12 @@ std::optional<std::string> HeadlessDriver::WhyNotTappable(Node& node) {
   return std::nullopt;
 }
 
-Json HeadlessDriver::Tap(const std::vector<std::string>& args) {
+Json HeadlessDriver::Tap(const Args& args) {
   return TapNode(Resolve(args, "tap"));
 }
 
 // Items move between slots as they are got and used; this finds the slot as a player would.
-Json HeadlessDriver::TapItem(const std::vector<std::string>& args) {
+Json HeadlessDriver::TapItem(const Args& args) {
   if (args.size() != 1) {
     throw CommandError("tapitem takes one item, e.g. 'tapitem Item005'");
   }
@@ -277,7 +304,7 @@ Json HeadlessDriver::TapNode(Node& node) {
   return Ok("tapped", path);
 }
 
-Json HeadlessDriver::TapXY(const std::vector<std::string>& args) {
+Json HeadlessDriver::TapXY(const Args& args) {
   if (args.size() != 2) {
     throw CommandError("tapxy takes screen coordinates X Y (0,0 is the top-left corner of the " +
                        std::to_string(static_cast<int>(Canvas::kWidth)) + "x" +
@@ -295,7 +322,7 @@ Json HeadlessDriver::TapXY(const std::vector<std::string>& args) {
   return Ok("tapped", tapped);
 }
 
-Json HeadlessDriver::Wait(const std::vector<std::string>& args) {
+Json HeadlessDriver::Wait(const Args& args) {
   if (args.size() != 1) {
     throw CommandError("wait takes a number of seconds");
   }
@@ -311,7 +338,7 @@ Json HeadlessDriver::Wait(const std::vector<std::string>& args) {
   return Ok("time", Number(Seconds()));
 }
 
-Json HeadlessDriver::Key(const std::vector<std::string>& args) {
+Json HeadlessDriver::Key(const Args& args) {
   if (args.size() != 1 || args[0] != "back") {
     throw CommandError("key takes 'back' (the device back key)");
   }
@@ -334,7 +361,7 @@ std::vector<std::string> HeadlessDriver::Tappable() {
   return out;
 }
 
-Json HeadlessDriver::State() {
+Json HeadlessDriver::State(const Args&) {
   auto shownNamed = [this](const char* name) {
     for (Node* n : engine_.GetWorld().FindBySuffix(name)) {
       if (n->ActiveInHierarchy()) {
@@ -366,7 +393,7 @@ Json HeadlessDriver::State() {
   return state;
 }
 
-Json HeadlessDriver::Text(const std::vector<std::string>& args) {
+Json HeadlessDriver::Text(const Args& args) {
   Node& node = Resolve(args, "text");
   const TextLabel* label = node.Get<TextLabel>();
   if (label == nullptr) {
@@ -375,7 +402,7 @@ Json HeadlessDriver::Text(const std::vector<std::string>& args) {
   return Ok("text", label->Text());
 }
 
-Json HeadlessDriver::PictureOf(const std::vector<std::string>& args) {
+Json HeadlessDriver::PictureOf(const Args& args) {
   Node& node = Resolve(args, "picture");
   const ImageView* image = node.Get<ImageView>();
   if (image == nullptr) {
@@ -385,12 +412,12 @@ Json HeadlessDriver::PictureOf(const std::vector<std::string>& args) {
   return Ok("picture", p == nullptr ? Json() : Json(p->Name()));
 }
 
-Json HeadlessDriver::Shown(const std::vector<std::string>& args) {
+Json HeadlessDriver::Shown(const Args& args) {
   Node& node = Resolve(args, "shown");
   return Ok("shown", node.ActiveInHierarchy());
 }
 
-Json HeadlessDriver::Sounds() {
+Json HeadlessDriver::Sounds(const Args&) {
   Json list = Json::array();
   if (hooks_.audio != nullptr) {
     for (const auto& e : hooks_.audio->TakeNew()) {
@@ -403,16 +430,16 @@ Json HeadlessDriver::Sounds() {
   return Ok("sounds", list);
 }
 
-Json HeadlessDriver::Links() {
+Json HeadlessDriver::Links(const Args&) {
   return Ok("links",
             hooks_.takeOpenedLinks ? hooks_.takeOpenedLinks() : std::vector<std::string>{});
 }
 
-Json HeadlessDriver::Log() {
+Json HeadlessDriver::Log(const Args&) {
   return Ok("log", engine_.Log().TakeNew());
 }
 
-Json HeadlessDriver::Screenshot(const std::vector<std::string>& args) {
+Json HeadlessDriver::Screenshot(const Args& args) {
   if (args.size() != 1) {
     throw CommandError("screenshot takes the PNG file to write");
   }

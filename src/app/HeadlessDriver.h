@@ -47,21 +47,29 @@ class HeadlessDriver {
   // Answers one command line.
   Json Execute(const std::string& line);
 
+  // The commands, one a line with their arguments and what they do, for the usage text.
+  static std::string Usage();
+
  private:
-  Json Tap(const std::vector<std::string>& args);
-  Json TapItem(const std::vector<std::string>& args);
+  using Args = std::vector<std::string>;
+  struct Command;
+  static const std::vector<Command>& Commands();
+
+  Json Tap(const Args& args);
+  Json TapItem(const Args& args);
   Json TapNode(Node& node);
-  Json TapXY(const std::vector<std::string>& args);
-  Json Wait(const std::vector<std::string>& args);
-  Json Key(const std::vector<std::string>& args);
-  Json State();
-  Json Text(const std::vector<std::string>& args);
-  Json PictureOf(const std::vector<std::string>& args);
-  Json Shown(const std::vector<std::string>& args);
-  Json Sounds();
-  Json Links();
-  Json Log();
-  Json Screenshot(const std::vector<std::string>& args);
+  Json TapXY(const Args& args);
+  Json Wait(const Args& args);
+  Json Key(const Args& args);
+  Json State(const Args& args);
+  Json Text(const Args& args);
+  Json PictureOf(const Args& args);
+  Json Shown(const Args& args);
+  Json Sounds(const Args& args);
+  Json Links(const Args& args);
+  Json Log(const Args& args);
+  Json Screenshot(const Args& args);
+  Json Quit(const Args& args);
 
   Node& Resolve(const std::vector<std::string>& args, const char* command);
   // Why a finger could not press this node now, or nothing when it could.

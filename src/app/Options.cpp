@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/ContentFolder.h"
+#include "app/HeadlessDriver.h"
 
 namespace quindle {
 
@@ -123,16 +124,18 @@ std::filesystem::path Options::ContentDir() const {
   return contentDir ? std::filesystem::path(*contentDir) : ContentBeside(ExecutableFolder());
 }
 
-const char* Options::Usage() {
-  return "usage: quindle [--save-dir DIR] [--lang en|ja] [--network on|off]\n"
-         "               [--ads fill|nofill|fail] [--content DIR] [--main-scene NAME]\n"
-         "               [--save-faults create|write|flush|rename|folder-flush|full,...]\n"
-         "       quindle --headless [same options] [--script FILE]\n"
-         "       quindle --check [SCENE...]\n"
-         "       quindle --version\n"
-         "Without --headless the game opens a window. The headless driver reads one command\n"
-         "a line (from --script or standard input) and answers each with one JSON line.\n"
-         "--save-faults makes the next saves fail, one fault each, in the order given.\n";
+std::string Options::Usage() {
+  return std::string(
+             "usage: quindle [--save-dir DIR] [--lang en|ja] [--network on|off]\n"
+             "               [--ads fill|nofill|fail] [--content DIR] [--main-scene NAME]\n"
+             "               [--save-faults create|write|flush|rename|folder-flush|full,...]\n"
+             "       quindle --headless [same options] [--script FILE]\n"
+             "       quindle --check [SCENE...]\n"
+             "       quindle --version\n"
+             "Without --headless the game opens a window. The headless driver reads one command\n"
+             "a line (from --script or standard input) and answers each with one JSON line.\n"
+             "--save-faults makes the next saves fail, one fault each, in the order given.\n") +
+         HeadlessDriver::Usage();
 }
 
 }  // namespace quindle

@@ -38,7 +38,7 @@ struct Options {
   std::filesystem::path ContentDir() const;
 
   static Options Parse(const std::vector<std::string>& args);
-  static const char* Usage();
+  static std::string Usage();
 };
 
 }  // namespace quindle

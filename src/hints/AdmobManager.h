@@ -29,7 +29,6 @@ class AdmobManager : public SceneSingleton<AdmobManager> {
 
   static constexpr float RetryPeriod = 5.0f;
 
-  // The authored fields scenes may name.
   static void Reflect(SceneType<AdmobManager>& t);
 
   // Authored per platform; an empty unit id switches its unit off.

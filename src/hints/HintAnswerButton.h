@@ -12,7 +12,6 @@ class SceneType;
 // Reveals the hint's answer. The button stays; a second tap changes nothing.
 class HintAnswerButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<HintAnswerButton>& t);
 
   // The dialog's answer label.

@@ -18,7 +18,6 @@ class SceneType;
 // text. Which hint fits the progress is the stage's business.
 class HintDialog : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<HintDialog>& t);
 
   // The question with its yes and no buttons.

@@ -10,7 +10,6 @@ class SceneType;
 // Closes the hint dialog: no in the confirmation, and the hint panel's close button.
 class HintNoButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<HintNoButton>& t);
 
   // Bound to the button.

@@ -13,7 +13,6 @@ class SceneType;
 // video has ended.
 class HintYesButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<HintYesButton>& t);
 
   // The dialog to fill.

@@ -18,7 +18,6 @@ class SceneType;
 // belong to the progress store, and a selection is never saved.
 class ItemButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ItemButton>& t);
 
   enum class ButtonStatus { None = 0, Selected = 1, Zoomed = 2 };

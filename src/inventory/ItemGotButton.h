@@ -14,7 +14,6 @@ class SceneType;
 // It has no sound of its own.
 class ItemGotButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ItemGotButton>& t);
 
   using ClickHandler = Delegate<>;

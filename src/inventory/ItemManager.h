@@ -18,7 +18,6 @@ class SceneType;
 // an item selects it, a second opens its close-up, a third closes it.
 class ItemManager : public SceneSingleton<ItemManager> {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ItemManager>& t);
 
   static constexpr int MAX_ITEM_NUM = 6;

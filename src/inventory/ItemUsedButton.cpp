@@ -1,7 +1,7 @@
 #include "inventory/ItemUsedButton.h"
 
+#include "inventory/UseSelectedItem.h"
 #include "platform/scene/TypeRegistrar.h"
-#include "rooms/UseSelectedItem.h"
 
 namespace quindle {
 

@@ -15,7 +15,6 @@ class SceneType;
 // of their own. Any other selection is ignored silently. It has no sound of its own.
 class ItemUsedButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ItemUsedButton>& t);
 
   using ClickHandler = Delegate<>;

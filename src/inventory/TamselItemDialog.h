@@ -22,7 +22,6 @@ class SceneType;
 // player uses on the zoomed one.
 class TamselItemDialog : public ItemDialog {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<TamselItemDialog>& t);
 
   // The close-up's own sound; every other sound it plays stops this one first.

@@ -12,7 +12,6 @@ class ArrowButton : public Script {
  public:
   enum class Directions { Left = 0, Right = 1, Down = 2 };
 
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ArrowButton>& t);
 
   Directions arrowDirection = Directions::Left;

@@ -14,7 +14,6 @@ class SceneType;
 // layer while an animation plays. Showing its node closes every dialog.
 class GameManager : public SceneSingleton<GameManager> {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<GameManager>& t);
 
   Ref<Node> gameScreen;

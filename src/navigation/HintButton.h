@@ -13,7 +13,6 @@ class SceneType;
 // needs a video advertisement; whether it can be pressed is the room manager's business.
 class HintButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<HintButton>& t);
 
   Ref<ImageView> hintImage;

@@ -11,7 +11,6 @@ class SceneType;
 // interstitial advertisement.
 class HomeButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<HomeButton>& t);
 
   // Bound to the button.

@@ -14,7 +14,6 @@ class SceneType;
 // combinations derives from it.
 class ItemDialog : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ItemDialog>& t);
 
   Ref<ImageView> itemImage;

@@ -10,7 +10,6 @@ class SceneType;
 // The close button of the item close-up.
 class ItemDialogCloseButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ItemDialogCloseButton>& t);
 
   // Bound to the button.

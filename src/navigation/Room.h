@@ -12,7 +12,6 @@ class SceneType;
 // scripts on its node when the node is shown. The node's name identifies the room.
 class Room : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<Room>& t);
 
   Ref<Room> leftRoom;

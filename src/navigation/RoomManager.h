@@ -18,7 +18,6 @@ class SceneType;
 // switches the arrows and the hint button between usable and unusable.
 class RoomManager : public SceneSingleton<RoomManager> {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<RoomManager>& t);
 
   Ref<ArrowButton> leftArrowButton;

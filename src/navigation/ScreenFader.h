@@ -17,7 +17,6 @@ class SceneType;
 // call back once their time has passed.
 class ScreenFader : public SceneSingleton<ScreenFader> {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ScreenFader>& t);
 
   using OnCompleteFade = std::function<void()>;

@@ -15,7 +15,6 @@ class SceneType;
 // interstitial advertisement.
 class ScreenManager : public SceneSingleton<ScreenManager> {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ScreenManager>& t);
 
   Ref<Node> titleScreen;

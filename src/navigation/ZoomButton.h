@@ -12,7 +12,6 @@ class SceneType;
 // A hot spot that leads into another room, usually a close-up of part of the current one.
 class ZoomButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ZoomButton>& t);
 
   Ref<Room> destinationRoom;

@@ -6,7 +6,6 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/TextLabel.h"
-#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
@@ -55,7 +54,5 @@ void TextAnimation::OnEveryFrame() {
   label.SetVisibleCharacters(due);
   playing_ = due >= 0;
 }
-
-QUINDLE_SCRIPT(TextAnimation, Script);
 
 }  // namespace quindle

@@ -5,24 +5,19 @@
 #include "platform/Color.h"
 #include "platform/ImageView.h"
 #include "platform/Ref.h"
-#include "puzzles/LogicBaseButton.h"
+#include "puzzles/ValueDial.h"
 
 namespace quindle {
 
-template <class T>
-class SceneType;
-
 // A dial whose values are colours, shown as the tint of an image view.
-class ColorLogicButton : public LogicBaseButton {
+class ColorLogicButton : public ValueDial<ColorLogicButton> {
  public:
-  // The authored fields scenes may name.
-  static void Reflect(SceneType<ColorLogicButton>& t);
-
   Ref<ImageView> colorImage;
   std::vector<Color> colors;
 
-  int GetMaxIndex() override;
-  void Show() override;
+  static constexpr DialFields<ColorLogicButton, ImageView, Color> kFields{
+      "colorImage", &ColorLogicButton::colorImage, "colors", &ColorLogicButton::colors};
+  static void ShowOn(ImageView& target, const Color& value) { target.SetColor(value); }
 };
 
 }  // namespace quindle

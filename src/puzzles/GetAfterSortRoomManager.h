@@ -12,7 +12,6 @@ class SceneType;
 // room shows the pick-up's looks instead.
 class GetAfterSortRoomManager : public SortRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<GetAfterSortRoomManager>& t);
 
   GetParameter getParam;

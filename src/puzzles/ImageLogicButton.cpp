@@ -4,19 +4,10 @@
 
 namespace quindle {
 
-int ImageLogicButton::GetMaxIndex() {
-  return CountOf(sprites);
-}
-
 void ImageLogicButton::Show() {
-  if (currentIndex < CountOf(sprites)) {
-    buttonImage->SetPicture(CurrentValue(sprites));
+  if (currentIndex < CountOf(Values())) {
+    ValueDial::Show();
   }
-}
-
-void ImageLogicButton::Reflect(SceneType<ImageLogicButton>& t) {
-  t.Field("sprites", &ImageLogicButton::sprites);
-  t.Field("buttonImage", &ImageLogicButton::buttonImage);
 }
 
 QUINDLE_SCRIPT(ImageLogicButton, LogicBaseButton);

@@ -5,24 +5,21 @@
 #include "platform/ImageView.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "puzzles/LogicBaseButton.h"
+#include "puzzles/ValueDial.h"
 
 namespace quindle {
 
-template <class T>
-class SceneType;
-
 // A dial whose values are pictures of an image view. A position without a picture keeps the current
 // look.
-class ImageLogicButton : public LogicBaseButton {
+class ImageLogicButton : public ValueDial<ImageLogicButton> {
  public:
-  // The authored fields scenes may name.
-  static void Reflect(SceneType<ImageLogicButton>& t);
-
   std::vector<PictureHandle> sprites;
   Ref<ImageView> buttonImage;
 
-  int GetMaxIndex() override;
+  static constexpr DialFields<ImageLogicButton, ImageView, PictureHandle> kFields{
+      "buttonImage", &ImageLogicButton::buttonImage, "sprites", &ImageLogicButton::sprites};
+  static void ShowOn(ImageView& target, const PictureHandle& value) { target.SetPicture(value); }
+
   void Show() override;
 };
 

@@ -5,24 +5,19 @@
 
 #include "platform/Ref.h"
 #include "platform/TextLabel.h"
-#include "puzzles/LogicBaseButton.h"
+#include "puzzles/ValueDial.h"
 
 namespace quindle {
 
-template <class T>
-class SceneType;
-
 // A dial whose values are letters (or any texts), shown on a text label.
-class LetterLogicButton : public LogicBaseButton {
+class LetterLogicButton : public ValueDial<LetterLogicButton> {
  public:
-  // The authored fields scenes may name.
-  static void Reflect(SceneType<LetterLogicButton>& t);
-
   Ref<TextLabel> letterText;
   std::vector<std::string> letters;
 
-  int GetMaxIndex() override;
-  void Show() override;
+  static constexpr DialFields<LetterLogicButton, TextLabel, std::string> kFields{
+      "letterText", &LetterLogicButton::letterText, "letters", &LetterLogicButton::letters};
+  static void ShowOn(TextLabel& target, const std::string& value) { target.SetText(value); }
 };
 
 }  // namespace quindle

@@ -15,7 +15,6 @@ class SceneType;
 // first after the last, and shows that value. Its position is working memory, never saved.
 class LogicBaseButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<LogicBaseButton>& t);
 
   std::string clickSound = "input";

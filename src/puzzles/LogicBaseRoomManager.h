@@ -13,7 +13,6 @@ class SceneType;
 // screen), listens to its check button's right answers, and draws itself.
 class LogicBaseRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<LogicBaseRoomManager>& t);
 
   Ref<LogicCheckBaseButton> logicCheckButton;

@@ -21,7 +21,6 @@ class SceneType;
 // looks at whether the puzzle is solved already: the same answer succeeds again.
 class LogicCheckBaseButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<LogicCheckBaseButton>& t);
 
   using CorrectHandler = Delegate<>;

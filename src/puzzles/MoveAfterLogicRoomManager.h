@@ -18,7 +18,6 @@ class SceneType;
 // button writes, for other rooms and the hints to read.
 class MoveAfterLogicRoomManager : public LogicBaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<MoveAfterLogicRoomManager>& t);
 
   PictureHandle logicSprite = nullptr;

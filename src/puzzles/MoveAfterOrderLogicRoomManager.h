@@ -28,7 +28,6 @@ class SceneType;
 // the player on. The entry is working memory: it survives leaving the room, is never saved.
 class MoveAfterOrderLogicRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<MoveAfterOrderLogicRoomManager>& t);
 
   LogicFlags logicFlag = LogicFlags::LogicFlag001;

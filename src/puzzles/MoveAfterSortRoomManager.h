@@ -13,7 +13,6 @@ class SceneType;
 // room redraws the next time it is shown.
 class MoveAfterSortRoomManager : public SortRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<MoveAfterSortRoomManager>& t);
 
   Ref<Room> destinationRoom;

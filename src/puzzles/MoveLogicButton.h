@@ -15,7 +15,6 @@ class SceneType;
 // A dial whose values are positions of a node, relative to its parent.
 class MoveLogicButton : public LogicBaseButton {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<MoveLogicButton>& t);
 
   Ref<Transform> targetTransform;

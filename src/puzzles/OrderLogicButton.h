@@ -16,7 +16,6 @@ class SceneType;
 // it was.
 class OrderLogicButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<OrderLogicButton>& t);
 
   using ClickHandler = Delegate<OrderButtonTypes>;

@@ -5,24 +5,19 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
-#include "puzzles/LogicBaseButton.h"
+#include "puzzles/ValueDial.h"
 
 namespace quindle {
 
-template <class T>
-class SceneType;
-
 // A dial whose values are rotations of a node in world space, as Euler angles in degrees.
-class RoundLogicButton : public LogicBaseButton {
+class RoundLogicButton : public ValueDial<RoundLogicButton> {
  public:
-  // The authored fields scenes may name.
-  static void Reflect(SceneType<RoundLogicButton>& t);
-
   Ref<Transform> targetTransform;
   std::vector<Vec3> degrees;
 
-  int GetMaxIndex() override;
-  void Show() override;
+  static constexpr DialFields<RoundLogicButton, Transform, Vec3> kFields{
+      "targetTransform", &RoundLogicButton::targetTransform, "degrees", &RoundLogicButton::degrees};
+  static void ShowOn(Transform& target, const Vec3& value) { target.SetRotationEuler(value); }
 };
 
 }  // namespace quindle

@@ -5,24 +5,19 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
-#include "puzzles/LogicBaseButton.h"
+#include "puzzles/ValueDial.h"
 
 namespace quindle {
 
-template <class T>
-class SceneType;
-
 // A dial whose values are scales of a node.
-class ScaleLogicButton : public LogicBaseButton {
+class ScaleLogicButton : public ValueDial<ScaleLogicButton> {
  public:
-  // The authored fields scenes may name.
-  static void Reflect(SceneType<ScaleLogicButton>& t);
-
   Ref<Transform> targetTransform;
   std::vector<Vec3> scales;
 
-  int GetMaxIndex() override;
-  void Show() override;
+  static constexpr DialFields<ScaleLogicButton, Transform, Vec3> kFields{
+      "targetTransform", &ScaleLogicButton::targetTransform, "scales", &ScaleLogicButton::scales};
+  static void ShowOn(Transform& target, const Vec3& value) { target.SetLocalScale(value); }
 };
 
 }  // namespace quindle

@@ -17,7 +17,6 @@ class SceneType;
 // picture of each answer item on this plate (in answer order), and the flag whose slot keeps the
 // id of the item lying on it (0 for an empty plate).
 struct SortParameter {
-  // The authored fields scenes may name.
   static void Reflect(SceneType<SortParameter>& t);
 
   Ref<EventButton> SortButton;

@@ -25,7 +25,6 @@ class SceneType;
 // runs and the animation plays; the plates can no longer be changed after that.
 class SortRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<SortRoomManager>& t);
 
   PictureHandle defaultSprite = nullptr;

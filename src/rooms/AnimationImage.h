@@ -13,7 +13,6 @@ class SceneType;
 // from the first picture each time the node is shown. The UI layer is never hidden for it.
 class AnimationImage : public Script {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<AnimationImage>& t);
 
   AnimeParameter animeParam;

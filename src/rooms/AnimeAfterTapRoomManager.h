@@ -16,7 +16,6 @@ class SceneType;
 // picture. It records nothing.
 class AnimeAfterTapRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<AnimeAfterTapRoomManager>& t);
 
   PictureHandle defaultSprite = nullptr;

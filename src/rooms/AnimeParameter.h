@@ -12,7 +12,6 @@ class SceneType;
 // An authored frame animation: its pictures in order, how long each stays on screen, and
 // whether the game's UI layer is hidden while it plays.
 struct AnimeParameter {
-  // The authored fields scenes may name.
   static void Reflect(SceneType<AnimeParameter>& t);
 
   float AnimeSecond = 0.5f;

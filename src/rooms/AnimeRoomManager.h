@@ -16,7 +16,6 @@ class SceneType;
 // elsewhere is Clear; its inputs are hidden while the animation plays.
 class AnimeRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<AnimeRoomManager>& t);
 
   PictureHandle defaultSprite = nullptr;

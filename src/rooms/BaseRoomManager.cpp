@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "inventory/ItemManager.h"
+#include "inventory/UseSelectedItem.h"
 #include "navigation/HiddenUILayer.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/ImageView.h"
 #include "platform/scene/TypeRegistrar.h"
-#include "rooms/UseSelectedItem.h"
 #include "state/DataManager.h"
 
 namespace quindle {

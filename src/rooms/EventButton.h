@@ -15,7 +15,6 @@ class SceneType;
 // that handles the tap decides whether anything happens and plays the click sound.
 class EventButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<EventButton>& t);
 
   using ClickHandler = Delegate<EventButton&>;

@@ -12,7 +12,6 @@ class SceneType;
 // look is shown depends on the item's Used state alone, not on the use's own flag.
 class FlagAfterUseRoomManager : public UseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<FlagAfterUseRoomManager>& t);
 
   FlagParameter flagParam;

@@ -13,7 +13,6 @@ class SceneType;
 // An authored flag-dependent look: the flag, the room's picture before and after it is Clear,
 // and the inputs that go with each.
 struct FlagParameter {
-  // The authored fields scenes may name.
   static void Reflect(SceneType<FlagParameter>& t);
 
   LogicFlags LogicFlag = LogicFlags::LogicFlag001;

@@ -12,7 +12,6 @@ class SceneType;
 // redraws each time it is shown.
 class FlagRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<FlagRoomManager>& t);
 
   FlagParameter flagParam;

@@ -12,7 +12,6 @@ class SceneType;
 // flag's before look.
 class GetAfterFlagRoomManager : public GetRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<GetAfterFlagRoomManager>& t);
 
   FlagParameter flagParam;

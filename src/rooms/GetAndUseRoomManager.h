@@ -14,7 +14,6 @@ class SceneType;
 // animation plays, and a redraw at its end. The kinds differ only in how they choose their look.
 class GetAndUseRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<GetAndUseRoomManager>& t);
 
   GetParameter getParam;

@@ -15,7 +15,6 @@ class SceneType;
 // An authored pick-up: the item, the room's look before and after it was picked up, the hot spot
 // that picks it up, the inputs that go with each look, and the pick-up animation.
 struct GetParameter {
-  // The authored fields scenes may name.
   static void Reflect(SceneType<GetParameter>& t);
 
   ItemTypes ItemType = ItemTypes::Item001;

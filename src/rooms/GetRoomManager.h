@@ -13,7 +13,6 @@ class SceneType;
 // used up elsewhere.
 class GetRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<GetRoomManager>& t);
 
   GetParameter getParam;

@@ -16,7 +16,6 @@ class SceneType;
 // no record of the move: every showing offers the hot spot again.
 class MoveAfterAnimeRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<MoveAfterAnimeRoomManager>& t);
 
   PictureHandle defaultImage = nullptr;

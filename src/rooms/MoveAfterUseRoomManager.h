@@ -13,7 +13,6 @@ class SceneType;
 // used look the next time it is shown.
 class MoveAfterUseRoomManager : public UseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<MoveAfterUseRoomManager>& t);
 
   Ref<Room> destinationRoom;

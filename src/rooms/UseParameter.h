@@ -17,7 +17,6 @@ class SceneType;
 // hot spot it is used on, what the use records (the item used up, a flag), the use animation,
 // the inputs shown after it and an item the use hands over.
 struct UseParameter {
-  // The authored fields scenes may name.
   static void Reflect(SceneType<UseParameter>& t);
 
   ItemTypes ItemType = ItemTypes::Item001;

@@ -13,7 +13,6 @@ class SceneType;
 // that go with it. A wrong or missing selection does nothing at all.
 class UseRoomManager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<UseRoomManager>& t);
 
   UseParameter useParam;

@@ -21,7 +21,6 @@ class SceneType;
 // nothing is saved, so the ending can be played again.
 class Tamsel_01_01_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_01_01_Manager>& t);
 
   PictureHandle defaultSprite = nullptr;

@@ -12,7 +12,6 @@ class SceneType;
 // is Used. Which nodes are shown follows the pick-up's own look, whatever the third look.
 class Tamsel_02_01_01_01_Manager : public GetAfterFlagRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_02_01_01_01_Manager>& t);
 
   // Only the item and the after picture are read.

@@ -15,7 +15,6 @@ class SceneType;
 // animates and then takes the player on.
 class Tamsel_02_01_01_02_01_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_02_01_01_02_01_Manager>& t);
 
   UseParameter useParam1;

@@ -16,7 +16,6 @@ class SceneType;
 // view mid-flight still counts, and the bee never comes back.
 class Tamsel_02_01_01_03_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_02_01_01_03_Manager>& t);
 
   PictureHandle beforeSprite = nullptr;

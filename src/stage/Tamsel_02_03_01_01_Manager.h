@@ -14,7 +14,6 @@ class SceneType;
 // without the right item plays the failed attempt. The look follows the key, however it was got.
 class Tamsel_02_03_01_01_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_02_03_01_01_Manager>& t);
 
   // Expected to hand over the house key after the use.

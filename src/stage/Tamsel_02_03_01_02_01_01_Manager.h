@@ -18,7 +18,6 @@ class SceneType;
 // whose travel animation ends in the destination.
 class Tamsel_02_03_01_02_01_01_Manager : public UseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_02_03_01_02_01_01_Manager>& t);
 
   Ref<Node> inputUI;

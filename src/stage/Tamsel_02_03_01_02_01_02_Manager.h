@@ -15,7 +15,6 @@ class SceneType;
 // bubbles stay until the second use is done, the hot spot until both are.
 class Tamsel_02_03_01_02_01_02_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_02_03_01_02_01_02_Manager>& t);
 
   // Its hot spot is the one for both uses.

@@ -16,7 +16,6 @@ class SceneType;
 // It opens on the first page every time it is shown; nothing is saved.
 class Tamsel_03_02_01_01_02_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_03_02_01_01_02_Manager>& t);
 
   Ref<EventButton> pageButton;

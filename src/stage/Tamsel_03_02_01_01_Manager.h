@@ -15,7 +15,6 @@ class SceneType;
 // scene's choice: the room never shows or hides it.
 class Tamsel_03_02_01_01_Manager : public UseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_03_02_01_01_Manager>& t);
 
   Ref<EventButton> tapBallButton;

@@ -17,7 +17,6 @@ class SceneType;
 // spent on the flask can be taken again. A capsule whose candy is carried or used does nothing.
 class Tamsel_03_04_01_02_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_03_04_01_02_Manager>& t);
 
   PictureHandle defaultSprite = nullptr;

@@ -19,7 +19,6 @@ class SceneType;
 // way into the capsule close-up (binArea) appears.
 class Tamsel_03_04_01_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_03_04_01_Manager>& t);
 
  protected:

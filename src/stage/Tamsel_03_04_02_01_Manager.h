@@ -20,7 +20,6 @@ class SceneType;
 // wins over every other.
 class Tamsel_03_04_02_01_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_03_04_02_01_Manager>& t);
 
   // The three ingredients; each must remove its item, as the pot tests their Used state.

@@ -14,7 +14,6 @@ class SceneType;
 // the crystal ball taken, the fire lit under the pot, the item of getParam taken elsewhere.
 class Tamsel_03_04_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_03_04_Manager>& t);
 
  protected:

@@ -19,7 +19,6 @@ class SceneType;
 // use, none of them.
 class Tamsel_04_01_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_04_01_Manager>& t);
 
   // The item taken here first.

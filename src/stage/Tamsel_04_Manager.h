@@ -12,7 +12,6 @@ class SceneType;
 // gave and got: its gift taken, then the lute given to it.
 class Tamsel_04_Manager : public BaseRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_04_Manager>& t);
 
   // Before the bear's gift was got.

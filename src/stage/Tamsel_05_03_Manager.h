@@ -13,7 +13,6 @@ class SceneType;
 // arrangement.
 class Tamsel_05_03_Manager : public SortRoomManager {
  public:
-  // The authored fields scenes may name.
   static void Reflect(SceneType<Tamsel_05_03_Manager>& t);
 
   // The item given when the puzzle is solved.

@@ -13,7 +13,6 @@ class SceneType;
 // animation from its beginning; the dialog's buttons are the scene's.
 class ClearDialog : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ClearDialog>& t);
 
   // The clear message's label, with its authored animation.

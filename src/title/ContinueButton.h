@@ -10,7 +10,6 @@ class SceneType;
 // Continue: enters the game with the progress as saved.
 class ContinueButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ContinueButton>& t);
 
   // Bound to the button.

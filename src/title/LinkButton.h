@@ -14,7 +14,6 @@ class SceneType;
 // nothing.
 class LinkButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<LinkButton>& t);
 
   // Bound to the button.

@@ -15,7 +15,6 @@ class SceneType;
 // for a frame before it turns Japanese.
 class LocalizeText : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<LocalizeText>& t);
 
   std::string japaneseMessage;

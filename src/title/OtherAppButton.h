@@ -13,7 +13,6 @@ class SceneType;
 // platform. Other platforms have no such page.
 class OtherAppButton : public LinkButton {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<OtherAppButton>& t);
 
  protected:

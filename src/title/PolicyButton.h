@@ -13,7 +13,6 @@ class SceneType;
 // English on every other.
 class PolicyButton : public LinkButton {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<PolicyButton>& t);
 
   std::string jaURL = "https://quindle.example/privacy/ja/";

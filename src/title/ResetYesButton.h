@@ -10,7 +10,6 @@ class SceneType;
 // Yes in the reset confirmation: erases the progress and starts the game afresh.
 class ResetYesButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ResetYesButton>& t);
 
   // Bound to the button.

@@ -10,7 +10,6 @@ class SceneType;
 // Opens the review prompt over the game screen.
 class ReviewButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ReviewButton>& t);
 
   // Bound to the button.

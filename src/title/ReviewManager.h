@@ -13,7 +13,6 @@ class SceneType;
 // Nothing is remembered: the review prompt can be opened any number of times.
 class ReviewManager : public SceneSingleton<ReviewManager> {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ReviewManager>& t);
 
   // The app's id in the iOS store; an iOS device opens that store's page, and nothing while

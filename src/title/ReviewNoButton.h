@@ -10,7 +10,6 @@ class SceneType;
 // No in the review prompt: closes it.
 class ReviewNoButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ReviewNoButton>& t);
 
   // Bound to the button.

@@ -11,7 +11,6 @@ class SceneType;
 // return; its no button closes it.
 class ReviewYesButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<ReviewYesButton>& t);
 
   // Bound to the button.

@@ -18,7 +18,6 @@ class SceneType;
 // applied when the button first runs and on every tap.
 class SoundButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<SoundButton>& t);
 
   // The last part of the sound-off setting's key.

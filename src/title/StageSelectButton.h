@@ -10,7 +10,6 @@ class SceneType;
 // A button of a stage-select screen: covers the screen and loads another scene.
 class StageSelectButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<StageSelectButton>& t);
 
   // The build index of the scene to load.

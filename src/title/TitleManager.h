@@ -13,7 +13,6 @@ class SceneType;
 // the title screen is shown.
 class TitleManager : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<TitleManager>& t);
 
   Ref<Node> resetDialog;

@@ -12,7 +12,6 @@ class SceneType;
 // Base of the title screen's buttons that open or close one of its dialogs.
 class TitleScreenButton : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<TitleScreenButton>& t);
 
   Ref<TitleManager> titleManager;

@@ -11,7 +11,6 @@ class SceneType;
 // so asking does nothing on every device the game runs on; no script asks yet.
 class iOSReviewRequest : public Script {
  public:
-  // The authored fields and button methods scenes may name.
   static void Reflect(SceneType<iOSReviewRequest>& t);
 
   void Request() {}

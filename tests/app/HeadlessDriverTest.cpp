@@ -110,6 +110,23 @@ TEST_F(HeadlessDriverTest, StateListsWhatATapWouldReach) {
   EXPECT_NE(state.find(R"J("tappable":["/TitleScreen/Covered"])J"), std::string::npos) << state;
 }
 
+// The usage text and the answer to an unknown command come from the one table of commands.
+TEST_F(HeadlessDriverTest, AnUnknownCommandNamesEveryCommandOfTheUsageText) {
+  const std::string answer = Run("jump");
+  EXPECT_EQ(answer.rfind(R"J({"ok":false,"error":"unknown command 'jump' (commands: tap, )J", 0),
+            0u)
+      << answer;
+  std::istringstream usage(HeadlessDriver::Usage());
+  std::string line;
+  std::getline(usage, line);  // the heading
+  while (std::getline(usage, line)) {
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    EXPECT_NE(answer.find(" " + name + (name == "quit" ? ")" : ",")), std::string::npos) << name;
+  }
+}
+
 // The built binary, started as a user would, fed on standard input.
 testing::BinaryRun RunHeadless(const std::string& input, const std::filesystem::path& saveDir) {
   return testing::RunGameBinary({{"--headless", "--save-dir", saveDir.string()}, input, {}});

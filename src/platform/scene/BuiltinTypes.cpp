@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/FadeGroup.h"
+#include "platform/TextAnimation.h"
 #include "platform/ImageView.h"
 #include "platform/TextLabel.h"
 #include "platform/scene/ButtonCalls.h"
@@ -46,6 +47,7 @@ void AddComponent(TypeRegistry& registry, const char* name, void (*reflect)(Scen
 
 void RegisterBuiltinTypes(TypeRegistry& registry) {
   registry.Add(DescribeType<Script, void, false>("Script", TypeCategory::Script));
+  registry.Add(DescribeType<TextAnimation, Script, true>("TextAnimation", TypeCategory::Script));
   AddComponent<ImageView>(registry, "ImageView", &ReflectImageView);
   AddComponent<TextLabel>(registry, "TextLabel", &ReflectTextLabel);
   AddComponent<Button>(registry, "Button", &ReflectButton);

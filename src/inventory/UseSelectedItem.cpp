@@ -1,4 +1,4 @@
-#include "rooms/UseSelectedItem.h"
+#include "inventory/UseSelectedItem.h"
 
 #include "inventory/ItemManager.h"
 #include "state/DataManager.h"

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""The measurements the project keeps against its limits, in one run, as one table.
+
+    python3 tools/bench_table.py [--build DIR] [--runs N]
+
+Runs the optimised build's benchmarks (DIR/quindle_bench, Google Benchmark) for what is measured
+inside a process, and times the game binary (DIR/quindle) as whole processes for the rest: the
+headless game's speed, the kept plays, start-up and peak memory. Ratios are given where there
+is a reference. The windowed rows need a display; `./dev bench --table` runs this under
+xvfb-run where there is none. Only the standard library is used.
+"""
+
+import argparse
+import json
+import os
+import platform
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from plays import PLAYS, ROOT, runs_of, write_record
+
+FRAME_MS = 1000 / 60
+
+
+def bench(build, pattern):
+    """The benchmarks matching the pattern, by name, as Google Benchmark reports them."""
+    out = subprocess.run(
+        [str(build / "quindle_bench"), f"--benchmark_filter={pattern}",
+         "--benchmark_format=json"],
+        check=True, capture_output=True, text=True).stdout
+    return {b["name"]: b for b in json.loads(out)["benchmarks"] if "error_message" not in b}
+
+
+def timed(args, stdin=b"", cwd=ROOT):
+    """Wall seconds and peak resident kilobytes of one process."""
+    start = time.perf_counter()
+    proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, cwd=cwd)
+    proc.stdin.write(stdin)
+    proc.stdin.close()
+    _, _, usage = os.wait4(proc.pid, 0)
+    return time.perf_counter() - start, usage.ru_maxrss
+
+
+def median_time(args, runs, stdin=b""):
+    return statistics.median(timed(args, stdin)[0] for _ in range(runs))
+
+
+def headless(build, save_dir, options=()):
+    return [str(build / "quindle"), "--headless", "--save-dir", str(save_dir), *options]
+
+
+def play_seconds(build, play):
+    """One kept play's wall time: all its runs on one fresh save folder, records included."""
+    total = 0.0
+    with tempfile.TemporaryDirectory() as save:
+        for run in runs_of(play):
+            if run.record is not None:
+                write_record(save, run.record)
+            stdin = "".join(c + "\n" for c in run.commands).encode()
+            total += timed(headless(build, save, run.options), stdin)[0]
+    return total
+
+
+def machine():
+    cpu = "unknown CPU"
+    try:
+        for line in Path("/proc/cpuinfo").read_text().splitlines():
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    except OSError:
+        pass
+    load = ", ".join(f"{x:.1f}" for x in os.getloadavg())
+    return f"{cpu}, {os.cpu_count()} cores, {platform.system()} {platform.release()}; load {load}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", type=Path, default=ROOT / "build" / "bench")
+    parser.add_argument("--runs", type=int, default=15, help="runs of each timed process")
+    args = parser.parse_args()
+    build, runs = args.build.resolve(), args.runs
+    rows = []  # (what, measured, reference, ratio, goal)
+
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        save = tmp / "save"
+        timed(headless(build, save), b"quit\n")  # the save folder made, as after a first start
+
+        found = bench(build, "BM_SaveFlagStatusAgainstBareWrite")
+        b = found["BM_SaveFlagStatusAgainstBareWrite/real_time"]
+        rows.append(("one progress change (SaveFlagStatus)", f"{b['store_us']:.0f} µs",
+                     f"bare durable write {b['bare_us']:.0f} µs", f"{b['ratio']:.2f}",
+                     "at most 1.2", b["ratio"] <= 1.2))
+
+        wall = median_time(headless(build, save), runs, b"wait 120\n")
+        rows.append(("120 s of headless game time, start-up included", f"{wall * 1000:.0f} ms",
+                     "game time 120 s", f"{120 / wall:.0f}", "at least 2000", 120 / wall >= 2000))
+
+        plays = {p.stem: play_seconds(build, p) for p in sorted(PLAYS.glob("*.txt"))}
+        longest = max(plays, key=plays.get)
+        rows.append((f"longest kept play ({longest}.txt)", f"{plays[longest]:.2f} s", "", "", "",
+                     None))
+
+        empty = median_time(["/bin/true"], runs)
+        start = median_time(headless(build, save), runs, b"")
+        rows.append(("start-up to the title screen, headless", f"{start * 1000:.0f} ms",
+                     f"empty process {empty * 1000:.1f} ms", f"{start / empty:.0f}", "", None))
+
+        shot = tmp / "shot.png"
+        _, peak = timed(headless(build, save), f"wait 1\nscreenshot {shot}\n".encode())
+        rows.append(("peak memory headless, with a screenshot", f"{peak / 1024:.1f} MB", "", "",
+                     "under 30 MB", peak / 1024 < 30))
+
+        found = bench(build, "BM_(BusyScreenFrame|DrawShippedGameScreen)")
+        for name, what in [("BM_DrawShippedGameScreen/1", "busiest shipped frame (hint dialog)"),
+                           ("BM_BusyScreenFrame/fade:0/real_time", "synthetic busy frame"),
+                           ("BM_BusyScreenFrame/fade:2/real_time", "synthetic busy frame, fading")]:
+            b = found[name]
+            share = b["frame_budget"]
+            rows.append((what + ", software renderer", f"{share * FRAME_MS:.2f} ms",
+                         "60 Hz frame 16.7 ms", f"{share:.2f}", "at most 0.25", share <= 0.25))
+
+        found = bench(build, "BM_LoadStage")
+        for rooms in (100, 1000, 10000):
+            b = found[f"BM_LoadStage/{rooms}/real_time"]
+            ms = b["real_time"] if b["time_unit"] == "ms" else b["real_time"] / 1000
+            rows.append((f"scene check and load, {rooms:,} rooms", f"{ms:.1f} ms", "", "",
+                         "10,000 under 1 s" if rooms == 10000 else "",
+                         ms < 1000 if rooms == 10000 else None))
+
+        found = {}
+        if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"):
+            found = bench(build, "BM_(WindowStartToTitle|EmptySdlWindow)")
+        if len(found) == 2:
+            game = found["BM_WindowStartToTitle/real_time"]["real_time"]
+            bare = found["BM_EmptySdlWindow/real_time"]["real_time"]
+            rows.append(("start-up to the title screen, windowed", f"{game:.0f} ms",
+                         f"empty SDL window {bare:.0f} ms", f"{game / bare:.1f}", "", None))
+            _, peak = timed([str(build / "quindle_bench"),
+                             "--benchmark_filter=BM_WindowStartToTitle"])
+            rows.append(("peak memory windowed, to the title screen", f"{peak / 1024:.1f} MB", "",
+                         "", "under 120 MB", peak / 1024 < 120))
+        else:
+            rows.append(("windowed rows", "no display could be opened", "", "", "", None))
+
+    print(f"Measured {time.strftime('%Y-%m-%d')} on {machine()}.\n")
+    print("| measure | value | reference | ratio | goal | met |")
+    print("|---|---|---|---|---|---|")
+    for what, value, reference, ratio, goal, met in rows:
+        mark = "" if met is None else ("yes" if met else "**no**")
+        print(f"| {what} | {value} | {reference} | {ratio} | {goal} | {mark} |")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
