@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/save/SaveFolder.h"
 #include "state/DamagedRecord.h"
 #include "state/DataManager.h"
 #include "state/RecordBytes.h"

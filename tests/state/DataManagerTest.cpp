@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/save/SaveFolder.h"
 #include "state/DamagedRecord.h"
 #include "state/DataManager.h"
 #include "state/RecordBytes.h"

@@ -13,8 +13,11 @@
 #include "platform/FrameTime.h"
 #include "platform/Node.h"
 #include "platform/save/SaveFileOps.h"
-#include "platform/save/SaveFolder.h"
 #include "support/TempFolder.h"
+
+namespace quindle {
+class SaveFolder;
+}  // namespace quindle
 
 namespace quindle::testing {
 
@@ -39,27 +42,16 @@ class CodeScenePlan : public ScenePlan {
 // log fails the test unless the test takes it with TakeErrors.
 class EngineFixture : public ::testing::Test {
  protected:
-  EngineFixture() { engine.Services().Provide(saveFolder); }
+  EngineFixture();
+  ~EngineFixture() override;
 
-  void TearDown() override { EXPECT_EQ(TakeErrors(), std::vector<std::string>{}); }
+  void TearDown() override;
 
   // The errors logged since the last call, taken as expected.
-  std::vector<std::string> TakeErrors() {
-    const std::vector<std::string> lines = engine.Log().Lines();
-    std::vector<std::string> errors;
-    for (std::size_t i = takenLogLines_; i < lines.size(); ++i) {
-      if (lines[i].starts_with("[error]")) {
-        errors.push_back(lines[i]);
-      }
-    }
-    takenLogLines_ = lines.size();
-    return errors;
-  }
+  std::vector<std::string> TakeErrors();
 
   // What is stored under the entry id in the save folder.
-  std::vector<std::byte> Stored(std::string_view id = "Quindle") const {
-    return saveFolder->ReadBytes(id);
-  }
+  std::vector<std::byte> Stored(std::string_view id = "Quindle") const;
   // The names in the save folder, hidden ones included.
   std::set<std::string> SavedNames() const { return saveTemp_.Names(); }
 
@@ -71,24 +63,15 @@ class EngineFixture : public ::testing::Test {
   FaultyFileOps fileOps;
   Engine engine;
   VirtualClock clock;
-  std::shared_ptr<SaveFolder> saveFolder = std::make_shared<SaveFolder>(saveDir, fileOps);
+  std::shared_ptr<SaveFolder> saveFolder;
 
   World& world() { return engine.GetWorld(); }
   Node& Root(const std::string& name) { return world().CreateRootNode(name); }
 
   void Frame() { engine.RunFrame(clock.NextDelta()); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      Frame();
-    }
-  }
+  void Frames(int n);
   // Runs frames until at least `seconds` of game time have passed since now.
-  void Advance(double seconds) {
-    std::int64_t until = engine.Time().nowMicros + static_cast<std::int64_t>(seconds * 1e6 + 0.5);
-    while (engine.Time().nowMicros < until) {
-      Frame();
-    }
-  }
+  void Advance(double seconds);
   float Now() const { return engine.Time().NowSeconds(); }
 
  private:
