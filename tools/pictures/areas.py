@@ -5,14 +5,15 @@ script draws nothing: each writes its pictures only when it is run itself.
 Only the standard library is used.
 """
 
-import importlib.util
+import importlib
+import sys
 from pathlib import Path
+
+_HERE = str(Path(__file__).resolve().parent)
 
 
 def area(name):
     """tools/pictures/<name>.py, loaded as a module."""
-    spec = importlib.util.spec_from_file_location(f"pictures_{name}",
-                                                  Path(__file__).with_name(f"{name}.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    if _HERE not in sys.path:
+        sys.path.insert(0, _HERE)
+    return importlib.import_module(name)

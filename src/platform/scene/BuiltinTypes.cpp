@@ -2,8 +2,8 @@
 
 #include "platform/Button.h"
 #include "platform/FadeGroup.h"
-#include "platform/TextAnimation.h"
 #include "platform/ImageView.h"
+#include "platform/TextAnimation.h"
 #include "platform/TextLabel.h"
 #include "platform/scene/ButtonCalls.h"
 #include "platform/scene/TypeRegistrar.h"
