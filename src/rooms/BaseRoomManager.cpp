@@ -88,6 +88,24 @@ bool BaseRoomManager::RunUse(const UseParameter& useParam, EventButton& eventBut
   return true;
 }
 
+void BaseRoomManager::ShowUseLook(const UseParameter& useParam, bool used) {
+  const PictureHandle chosen = used ? useParam.AfterSprite : useParam.BeforeSprite;
+  SetRoomPicture(chosen);
+  ShowWhen(useParam.UseButton, chosen == useParam.BeforeSprite);
+  ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
+}
+
+PictureHandle BaseRoomManager::LookAfterTwoUses(const UseParameter& first,
+                                                const UseParameter& second) {
+  if (WasItemUsed(second.ItemType, second.UsedFlag)) {
+    return second.AfterSprite;
+  }
+  if (WasItemUsed(first.ItemType, first.UsedFlag)) {
+    return first.AfterSprite;
+  }
+  return first.BeforeSprite;
+}
+
 void BaseRoomManager::GiveUnlessNone(ItemTypes item) {
   if (item != ItemTypes::None) {
     ItemManager::Instance().AddItem(item);

@@ -63,6 +63,12 @@ class BaseRoomManager : public Script {
   bool RunUse(const UseParameter& useParam, EventButton& eventButton);
   // Hands over the item unless it is None.
   static void GiveUnlessNone(ItemTypes item);
+  // A use room's look: the after picture and the after-use inputs once `used`, else the before
+  // picture and the use hot spot.
+  void ShowUseLook(const UseParameter& useParam, bool used);
+  // The look of a view changed by two uses in turn: the second's after picture once it is done,
+  // else the first's after picture once that is done, else the first's before picture.
+  PictureHandle LookAfterTwoUses(const UseParameter& first, const UseParameter& second);
 
   // The picture of the room's own image view.
   void SetRoomPicture(PictureHandle picture);

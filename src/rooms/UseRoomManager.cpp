@@ -28,11 +28,7 @@ void UseRoomManager::OnAnimeEnd() {
 }
 
 void UseRoomManager::UpdateScreen() {
-  const bool used = WasItemUsed(useParam.ItemType, useParam.UsedFlag);
-  const PictureHandle chosen = used ? useParam.AfterSprite : useParam.BeforeSprite;
-  SetRoomPicture(chosen);
-  ShowWhen(useParam.UseButton, chosen == useParam.BeforeSprite);
-  ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
+  ShowUseLook(useParam, WasItemUsed(useParam.ItemType, useParam.UsedFlag));
 }
 
 void UseRoomManager::Reflect(SceneType<UseRoomManager>& t) {

@@ -40,12 +40,7 @@ void Tamsel_02_01_01_02_01_Manager::OnAnimeEnd() {
 }
 
 void Tamsel_02_01_01_02_01_Manager::UpdateScreen() {
-  PictureHandle chosen = useParam1.BeforeSprite;
-  if (WasItemUsed(useParam2.ItemType, useParam2.UsedFlag)) {
-    chosen = useParam2.AfterSprite;
-  } else if (WasItemUsed(useParam1.ItemType, useParam1.UsedFlag)) {
-    chosen = useParam1.AfterSprite;
-  }
+  const PictureHandle chosen = LookAfterTwoUses(useParam1, useParam2);
   SetRoomPicture(chosen);
   ShowWhen(useParam1.UseButton, chosen == useParam1.BeforeSprite);
   ShowWhen(useParam2.UseButton, chosen == useParam2.BeforeSprite);

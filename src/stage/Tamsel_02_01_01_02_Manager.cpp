@@ -5,13 +5,7 @@
 namespace quindle {
 
 PictureHandle Tamsel_02_01_01_02_Manager::DoorLook() {
-  if (WasItemUsed(useParam2.ItemType, useParam2.UsedFlag)) {
-    return useParam2.AfterSprite;
-  }
-  if (WasItemUsed(useParam1.ItemType, useParam1.UsedFlag)) {
-    return useParam1.AfterSprite;
-  }
-  return useParam1.BeforeSprite;
+  return LookAfterTwoUses(useParam1, useParam2);
 }
 
 bool Tamsel_02_01_01_02_Manager::IsUnlocked() {

@@ -36,11 +36,8 @@ void Tamsel_02_03_01_01_Manager::OnAnimeEnd() {
 }
 
 void Tamsel_02_03_01_01_Manager::UpdateScreen() {
-  const bool keyGot = DataManager::Instance().GotItem(stage::HouseKey);
-  const PictureHandle chosen = keyGot ? useParam.AfterSprite : useParam.BeforeSprite;
-  SetRoomPicture(chosen);
-  ShowWhen(useParam.UseButton, chosen == useParam.BeforeSprite);
-  ShowWhen(useParam.AfterInputUI, chosen == useParam.AfterSprite);
+  // The look follows the key, however it was got, not the use.
+  ShowUseLook(useParam, DataManager::Instance().GotItem(stage::HouseKey));
 }
 
 void Tamsel_02_03_01_01_Manager::Reflect(SceneType<Tamsel_02_03_01_01_Manager>& t) {
