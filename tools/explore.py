@@ -612,6 +612,7 @@ class Worker:
         self.stage = Stage()
         self.work = Path(tempfile.mkdtemp(prefix=f"explore-{index}-", dir=args.work))
         self.pool = {}  # hint row -> make_record arguments of records reached there
+        self.unusual = {}  # the same for the records with rows done out of order
         self.stats = {"actions": 0, "random actions": 0, "games": 0, "fresh starts": 0,
                       "record starts": 0, "restarts": 0, "attempts": 0, "finished": 0,
                       "attempt findings": 0, "play findings": 0, "unwritable records": 0,
@@ -641,20 +642,26 @@ class Worker:
             if early:
                 self.out_of_order.add(digest)
                 self.early.update((n, row) for n in early)
-            entries = self.pool.setdefault(row, [])
-            if len(entries) < 300:
-                entries.append(args)
-            else:
-                entries[self.rng.randrange(300)] = args
+                self.keep(self.unusual, row, args)
+            self.keep(self.pool, row, args)
         run.records.clear()
+
+    def keep(self, pool, row, args):
+        entries = pool.setdefault(row, [])
+        if len(entries) < 300:
+            entries.append(args)
+        else:
+            entries[self.rng.randrange(300)] = args
 
     def choose_start(self):
         if not self.pool or self.rng.random() < 0.1:
             self.stats["fresh starts"] += 1
             return None
         self.stats["record starts"] += 1
-        row = self.rng.choice(sorted(self.pool))
-        return self.rng.choice(self.pool[row])
+        # Now and then a record with rows done out of order, where the stage is least trodden.
+        pool = self.unusual if self.unusual and self.rng.random() < 0.3 else self.pool
+        row = self.rng.choice(sorted(pool))
+        return self.rng.choice(pool[row])
 
     def game(self):
         options = self.rng.choices([o for _, o in RUN_OPTIONS], [w for w, _ in RUN_OPTIONS])[0]
