@@ -2,11 +2,11 @@
 """Plays the stage at random and proves that every state it reaches can still be finished.
 
 Runs headless games side by side, one per core, each from a fresh install or from a progress record
-reached before. A game takes the actions a player can take: a tap on anything tappable, the back
-key, a wait of any length (also in the middle of an animation), the home button, a restart of the
-game. After every action it checks that the log holds no error, that the progress record is whole
+reached before. A game takes the actions a player can take: a tap on anything tappable or anywhere
+on the screen, the back key, a wait of any length (also in the middle of an animation), the home
+button, a restart of the game. After every action it checks that the log holds no error, that the progress record is whole
 and agrees with the item bar, and that, when no dialog, animation or ad runs, the UI layer is shown
-with the arrows the room offers. At a random point the game stops and finishes the stage from where
+with the arrows the room offers. After a random number of actions the game stops and finishes the stage from where
 it stands: it reads the hint row the progress record is at, follows that row's recipe
 (content/plays/recipes/NN.txt) from the title screen, and so on row after row up to the clear
 dialog. A recipe that cannot make its row true is a soft-lock.
@@ -50,8 +50,9 @@ HINT = UI + "HintButton"
 UI_HIDDEN_FOR_GOOD = 12.0
 SHRINK_SECONDS = 150
 RUN_OPTIONS = (
-    (0.8, ["--ads", "fill", "--network", "on"]),
+    (0.75, ["--ads", "fill", "--network", "on"]),
     (0.1, ["--ads", "nofill", "--network", "on"]),
+    (0.05, ["--ads", "fail", "--network", "on"]),
     (0.1, ["--ads", "fill", "--network", "off"]),
 )
 
@@ -492,12 +493,12 @@ def random_wait(rng, long_ones):
     r = rng.random()
     if long_ones and r < 0.3:
         seconds = rng.uniform(8, 13)
-    elif r < 0.5:
+    elif r < 0.55:
         seconds = rng.uniform(0.02, 0.5)
-    elif r < 0.85:
-        seconds = rng.uniform(0.5, 2.0)
+    elif r < 0.9:
+        seconds = rng.uniform(0.5, 1.5)
     else:
-        seconds = rng.uniform(2.0, 8.0)
+        seconds = rng.uniform(1.5, 8.0)
     return f"wait {seconds:.2f}"
 
 
@@ -511,7 +512,10 @@ def random_action(rng, run):
         return "key back"
     if r < 0.08 and HOME in tappable:
         return f"tap {HOME}"
-    if r < 0.26 or not tappable:
+    if r < 0.12:
+        # Anywhere on the screen: a button covered at its centre may still be reached elsewhere.
+        return f"tapxy {rng.randrange(720)} {rng.randrange(1280)}"
+    if r < 0.30 or not tappable:
         return random_wait(rng, ui_hidden)
     return "tap " + rng.choices(tappable, [weight(t) for t in tappable])[0]
 
@@ -608,6 +612,7 @@ class Worker:
         self.stage = Stage()
         self.work = Path(tempfile.mkdtemp(prefix=f"explore-{index}-", dir=args.work))
         self.pool = {}  # hint row -> make_record arguments of records reached there
+        self.unusual = {}  # the same for the records with rows done out of order
         self.stats = {"actions": 0, "random actions": 0, "games": 0, "fresh starts": 0,
                       "record starts": 0, "restarts": 0, "attempts": 0, "finished": 0,
                       "attempt findings": 0, "play findings": 0, "unwritable records": 0,
@@ -637,20 +642,26 @@ class Worker:
             if early:
                 self.out_of_order.add(digest)
                 self.early.update((n, row) for n in early)
-            entries = self.pool.setdefault(row, [])
-            if len(entries) < 300:
-                entries.append(args)
-            else:
-                entries[self.rng.randrange(300)] = args
+                self.keep(self.unusual, row, args)
+            self.keep(self.pool, row, args)
         run.records.clear()
+
+    def keep(self, pool, row, args):
+        entries = pool.setdefault(row, [])
+        if len(entries) < 300:
+            entries.append(args)
+        else:
+            entries[self.rng.randrange(300)] = args
 
     def choose_start(self):
         if not self.pool or self.rng.random() < 0.1:
             self.stats["fresh starts"] += 1
             return None
         self.stats["record starts"] += 1
-        row = self.rng.choice(sorted(self.pool))
-        return self.rng.choice(self.pool[row])
+        # Now and then a record with rows done out of order, where the stage is least trodden.
+        pool = self.unusual if self.unusual and self.rng.random() < 0.3 else self.pool
+        row = self.rng.choice(sorted(pool))
+        return self.rng.choice(pool[row])
 
     def game(self):
         options = self.rng.choices([o for _, o in RUN_OPTIONS], [w for w, _ in RUN_OPTIONS])[0]
