@@ -140,7 +140,7 @@ struct SequenceCase {
   Events expected;
 };
 
-class AdSequenceTest : public testing::TestWithParam<SequenceCase> {};
+class AdSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(AdSequenceTest, RaisesExactlyTheseEventsInTheseFrames) {
   const SequenceCase& c = GetParam();
@@ -179,7 +179,7 @@ TEST_P(AdSequenceTest, RaisesExactlyTheseEventsInTheseFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     ModesUnitsAndActions, AdSequenceTest,
-    testing::Values(
+    ::testing::Values(
         SequenceCase{"FillBanner", AdMode::Fill, AdFormat::Banner, false, {"1.0 ad loaded"}},
         SequenceCase{
             "NoFillBanner", AdMode::NoFill, AdFormat::Banner, false, {"1.0 ad failed-to-load"}},
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                      AdFormat::RewardBasedVideo,
                      true,
                      {"1.0 ad loaded", "1.6 ad closed"}}),
-    [](const testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
 
 TEST(AdsSdkTest, ALoadAskedBetweenFramesLandsInTheFirstFrameAtLeastOneSecondLater) {
   AdsRig rig(AdMode::Fill, 16'667);  // 1/60 s frames, rounded up
