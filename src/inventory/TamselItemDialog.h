@@ -7,7 +7,7 @@
 #include "platform/Node.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "state/ItemTypes.h"
 
 namespace quindle {

@@ -5,7 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "puzzles/LogicBaseRoomManager.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "state/LogicFlags.h"
 
 namespace quindle {

@@ -11,7 +11,7 @@
 #include "platform/Ref.h"
 #include "puzzles/OrderButtonTypes.h"
 #include "puzzles/OrderLogicButton.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 #include "state/ItemTypes.h"

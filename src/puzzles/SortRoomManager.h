@@ -7,7 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "puzzles/SortParameter.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 #include "state/ItemTypes.h"

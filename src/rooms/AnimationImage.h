@@ -2,7 +2,7 @@
 
 #include "platform/Script.h"
 #include "platform/Sequence.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 
 namespace quindle {
 

@@ -9,7 +9,7 @@
 #include "platform/Ref.h"
 #include "platform/Script.h"
 #include "platform/Sequence.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "rooms/EventButton.h"
 #include "rooms/GetParameter.h"
 #include "rooms/UseParameter.h"

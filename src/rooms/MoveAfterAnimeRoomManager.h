@@ -3,7 +3,7 @@
 #include "navigation/Room.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 

@@ -3,7 +3,7 @@
 #include "platform/Node.h"
 #include "platform/Ref.h"
 #include "platform/scene/SceneType.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "stage/LeadOnDoorRoomManager.h"
 
 namespace quindle {

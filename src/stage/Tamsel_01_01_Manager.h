@@ -6,7 +6,7 @@
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 #include "rooms/UseParameter.h"

@@ -3,7 +3,7 @@
 #include "navigation/Room.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "rooms/EventButton.h"
 #include "rooms/UseRoomManager.h"
 #include "state/LogicFlags.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Picture.h"
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 #include "stage/LeadOnDoorRoomManager.h"
 
 namespace quindle {

@@ -1,4 +1,4 @@
-#include "rooms/AnimeParameter.h"
+#include "navigation/AnimeParameter.h"
 
 #include "platform/scene/TypeRegistrar.h"
 
