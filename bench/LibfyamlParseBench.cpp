@@ -49,15 +49,9 @@ void BM_LibfyamlParse(benchmark::State& state) {
     events = count;
     benchmark::DoNotOptimize(scalarBytes);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * yaml.size()));
-  state.counters["yaml_MB"] = static_cast<double>(yaml.size()) / 1e6;
-  state.counters["events"] = static_cast<double>(events);
+  ReportParse(state, yaml, events);
 }
-BENCHMARK(BM_LibfyamlParse)
-    ->ArgName("rooms")
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_LibfyamlParse)->Apply(OverTheStage);
 
 }  // namespace
 }  // namespace quindle

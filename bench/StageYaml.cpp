@@ -38,4 +38,14 @@ std::string StageYaml(int rooms) {
   return yaml;
 }
 
+void ReportParse(benchmark::State& state, const std::string& yaml, std::size_t events) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * yaml.size()));
+  state.counters["yaml_MB"] = static_cast<double>(yaml.size()) / 1e6;
+  state.counters["events"] = static_cast<double>(events);
+}
+
+void OverTheStage(benchmark::internal::Benchmark* b) {
+  b->ArgName("rooms")->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 }  // namespace quindle

@@ -51,12 +51,6 @@ class TextBuffer final : public std::streambuf {
   }
 };
 
-void ReportSize(benchmark::State& state, const std::string& yaml, std::size_t events) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * yaml.size()));
-  state.counters["yaml_MB"] = static_cast<double>(yaml.size()) / 1e6;
-  state.counters["events"] = static_cast<double>(events);
-}
-
 // yaml-cpp's parser alone over the generated stage, on one thread: every event with its scalar
 // text and mark, nothing built. Arg 1 reads the text in place instead of from a copy.
 void BM_YamlCppParse(benchmark::State& state) {
@@ -77,7 +71,7 @@ void BM_YamlCppParse(benchmark::State& state) {
     events = handler.events;
     benchmark::DoNotOptimize(handler.scalarBytes);
   }
-  ReportSize(state, yaml, events);
+  ReportParse(state, yaml, events);
 }
 BENCHMARK(BM_YamlCppParse)
     ->ArgNames({"rooms", "in_place"})
@@ -95,13 +89,9 @@ void BM_ReadStageYaml(benchmark::State& state) {
     std::optional<SceneValue> document = ReadYaml(yaml, "stage.yaml", problems, false);
     benchmark::DoNotOptimize(document->items.data());
   }
-  ReportSize(state, yaml, 0);
+  ReportParse(state, yaml, 0);
 }
-BENCHMARK(BM_ReadStageYaml)
-    ->ArgName("rooms")
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_ReadStageYaml)->Apply(OverTheStage);
 
 }  // namespace
 }  // namespace quindle
