@@ -5,9 +5,11 @@
 #include <random>
 #include <string>
 
+#include "StageYaml.h"
 #include "platform/ImageView.h"
 #include "platform/PictureLibrary.h"
 #include "platform/Script.h"
+#include "platform/scene/ContentPaths.h"
 #include "platform/scene/TypeRegistrar.h"
 #include "platform/scene/YamlScene.h"
 
@@ -38,39 +40,6 @@ class BenchSpot : public Script {
   }
 };
 QUINDLE_SCRIPT(BenchSpot, Script);
-
-constexpr int kSpotsPerRoom = 3;
-
-std::string RoomName(int room) {
-  std::string digits = std::to_string(room);
-  return "Room" + std::string(5 - digits.size(), '0') + digits;
-}
-
-// A stage of `rooms` rooms, each a picture with three hot spots.
-std::string StageYaml(int rooms) {
-  std::string yaml = "nodes:\n  - name: Stage\n    rect: [0, 0, 720, 1280]\n    children:\n";
-  for (int r = 0; r < rooms; ++r) {
-    std::string name = RoomName(r);
-    yaml += "      - name: " + name + "\n        active: " + (r == 0 ? "true" : "false") +
-            "\n        components:\n          - {type: ImageView, picture: room.svg}\n"
-            "        children:\n";
-    for (int s = 0; s < kSpotsPerRoom; ++s) {
-      std::string spot = "Spot" + std::to_string(s);
-      std::string next = "../Spot" + std::to_string((s + 1) % kSpotsPerRoom);
-      yaml += "          - name: " + spot + "\n            rect: [" + std::to_string(s * 100) +
-              ", 40, 80, 80]\n            components:\n"
-              "              - type: ImageView\n                picture: key.svg\n"
-              "                color: \"#FFFFFFCC\"\n"
-              "              - type: BenchSpot\n                clickSound: click\n"
-              "                order: " +
-              std::to_string(s) + "\n                delay: 0.25\n                room: /Stage/" +
-              name + "\n                image: .\n                next: " + next +
-              "\n              - type: Button\n"
-              "                onClick: [{script: BenchSpot, method: OnClicked}]\n";
-    }
-  }
-  return yaml;
-}
 
 // A content folder with the stage's pictures and sound, removed afterwards.
 class BenchContent {
@@ -123,6 +92,21 @@ BENCHMARK(BM_LoadStage)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Complexity(benchmark::oN);
+
+// The shipped main scene and the files it includes, read, checked and built as at start-up.
+void BM_LoadMainScene(benchmark::State& state) {
+  const ContentPaths content(QUINDLE_SOURCE_DIR "/content");
+  PictureLibrary pictures;
+  for (auto _ : state) {
+    SceneBuild build = BuildSceneFile(content.Scenes() / "main.yaml", content, pictures);
+    if (!build.problems.empty()) {
+      state.SkipWithError(build.problems.front().ToString().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(build.roots.data());
+  }
+}
+BENCHMARK(BM_LoadMainScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quindle

@@ -26,13 +26,23 @@ from plays import PLAYS, ROOT, runs_of, write_record
 FRAME_MS = 1000 / 60
 
 
-def bench(build, pattern):
-    """The benchmarks matching the pattern, by name, as Google Benchmark reports them."""
+def two_cores():
+    """Keeps the calling process to two of the cores it may run on."""
+    os.sched_setaffinity(0, sorted(os.sched_getaffinity(0))[:2])
+
+
+def bench(build, pattern, cores=None):
+    """The benchmarks matching the pattern, by name, as Google Benchmark reports them; run on
+    the cores `cores` (a function run in the child) leaves it."""
     out = subprocess.run(
         [str(build / "quindle_bench"), f"--benchmark_filter={pattern}",
          "--benchmark_format=json"],
-        check=True, capture_output=True, text=True).stdout
+        check=True, capture_output=True, text=True, preexec_fn=cores).stdout
     return {b["name"]: b for b in json.loads(out)["benchmarks"] if "error_message" not in b}
+
+
+def ms(b):
+    return b["real_time"] if b["time_unit"] == "ms" else b["real_time"] / 1000
 
 
 def timed(args, stdin=b"", cwd=ROOT):
@@ -126,13 +136,26 @@ def main():
             rows.append((what + ", software renderer", f"{share * FRAME_MS:.2f} ms",
                          "60 Hz frame 16.7 ms", f"{share:.2f}", "at most 0.25", share <= 0.25))
 
-        found = bench(build, "BM_LoadStage")
-        for rooms in (100, 1000, 10000):
-            b = found[f"BM_LoadStage/{rooms}/real_time"]
-            ms = b["real_time"] if b["time_unit"] == "ms" else b["real_time"] / 1000
-            rows.append((f"scene check and load, {rooms:,} rooms", f"{ms:.1f} ms", "", "",
-                         "10,000 under 1 s" if rooms == 10000 else "",
-                         ms < 1000 if rooms == 10000 else None))
+        # On two cores, as the goal is set; linear: a room costs at 10,000 rooms no more than
+        # a fifth more than at 100.
+        found = bench(build, "BM_LoadStage", cores=two_cores)
+        per_room = {rooms: ms(found[f"BM_LoadStage/{rooms}/real_time"]) / rooms
+                    for rooms in (100, 1000, 10000)}
+        for rooms, each in per_room.items():
+            share = each / per_room[100]
+            last = rooms == 10000
+            rows.append((f"scene check and load, {rooms:,} rooms, 2 cores",
+                         f"{each * rooms:.1f} ms", f"{each * 1000:.0f} µs a room",
+                         f"{share:.2f}" if rooms != 100 else "",
+                         "under 1 s, a room at most 1.2 of one of 100" if last else "",
+                         each * rooms < 1000 and share <= 1.2 if last else None))
+
+        found = bench(build, "BM_(YamlCppParse|LibfyamlParse)/rooms:10000(/in_place:0)?/")
+        yaml_cpp = ms(found["BM_YamlCppParse/rooms:10000/in_place:0/real_time"])
+        fy = found.get("BM_LibfyamlParse/rooms:10000/real_time")
+        rows.append(("YAML parse alone (yaml-cpp), 10,000 rooms, one thread", f"{yaml_cpp:.0f} ms",
+                     f"libfyaml {ms(fy):.0f} ms" if fy else "libfyaml not installed",
+                     f"{yaml_cpp / ms(fy):.1f}" if fy else "", "", None))
 
         found = {}
         if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"):

@@ -29,10 +29,13 @@ class Object {
 
  protected:
   // Makes every reference read as missing, remembering what it pointed to. Called while the
-  // object is still whole, just before it is freed.
+  // object is still whole, just before it is freed. Only a reference reads the name, so an
+  // object that nothing refers to is not described: a scene's teardown costs no names.
   void Invalidate() {
     if (life_->target != nullptr) {
-      life_->lastKnownName = Describe();
+      if (life_.use_count() > 1) {
+        life_->lastKnownName = Describe();
+      }
       life_->target = nullptr;
     }
   }

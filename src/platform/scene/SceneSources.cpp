@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "platform/scene/NameSuggestion.h"
-#include "platform/scene/SceneText.h"
+#include "platform/scene/ReadAhead.h"
 #include "platform/scene/YamlReader.h"
 
 namespace quindle {
@@ -53,7 +54,9 @@ std::optional<fs::path> RelativeInside(const fs::path& path, const fs::path& fol
 class IncludeReader {
  public:
   IncludeReader(const ContentPaths& content, std::vector<Problem>& problems)
-      : content_(content), problems_(problems) {}
+      : content_(content),
+        problems_(problems),
+        ahead_(std::max(1u, std::thread::hardware_concurrency())) {}
 
   SceneSources Read(std::string_view text, const std::string& file) {
     std::optional<SceneValue> document = ReadYaml(text, file, problems_);
@@ -66,6 +69,7 @@ class IncludeReader {
     } else if (document) {
       ReportTopKeys(*document);
       if (SceneValue* nodes = document->Find(kNodesKey)) {
+        ReadIncludesAhead(*nodes, 0);
         read.nodes = std::move(*nodes);
         ExpandList(read.nodes);
       } else {
@@ -153,6 +157,45 @@ class IncludeReader {
     return std::move(list.items);
   }
 
+  // Starts parsing the files that the includes of a list of nodes of file `file` name, where
+  // they may be included, so that they are ready when the reader comes to them.
+  void ReadIncludesAhead(const SceneValue& list, int file) {
+    for (const SceneValue& item : list.items) {
+      if (IsInclude(item)) {
+        const SceneValue& path = *item.Find(kIncludeKey);
+        std::optional<fs::path> target;
+        if (path.IsScalar() && !path.text.empty() && (target = Target(file, path))) {
+          ahead_.Request(target->string());
+        }
+      } else if (const SceneValue* children = item.Find(kChildrenKey)) {
+        ReadIncludesAhead(*children, file);
+      }
+    }
+  }
+
+  // The file an include's path names from file `file`, or why it may not be included.
+  std::optional<fs::path> Target(int file, const SceneValue& path, std::string* why = nullptr) {
+    auto cannot = [&](const std::string& reason) {
+      if (why != nullptr) {
+        *why = reason;
+      }
+      return std::nullopt;
+    };
+    fs::path relative(path.text);
+    if (path.text.find('\0') != std::string::npos) {
+      return cannot("the path holds a NUL character");
+    }
+    if (relative.has_root_path()) {
+      return cannot("the path is absolute; write it relative to this file's folder");
+    }
+    const Source& from = sources_.at(static_cast<std::size_t>(file));
+    fs::path target = (fs::path(from.name).parent_path() / relative).lexically_normal();
+    if (!RelativeInside(target, content_.Scenes())) {
+      return cannot("the path leaves the scenes folder " + content_.Scenes().string());
+    }
+    return target;
+  }
+
   // The number of the file an include names, read when it is first named; nothing after
   // reporting at the include why it cannot be included.
   std::optional<int> Open(SourceMark at, const SceneValue& path) {
@@ -164,18 +207,12 @@ class IncludeReader {
       Report(at, "expected the path of a file of nodes after 'include', found " + path.Describe());
       return std::nullopt;
     }
-    fs::path relative(path.text);
-    if (path.text.find('\0') != std::string::npos) {
-      return cannot("the path holds a NUL character");
+    std::string why;
+    std::optional<fs::path> found = Target(at.file, path, &why);
+    if (!found) {
+      return cannot(why);
     }
-    if (relative.has_root_path()) {
-      return cannot("the path is absolute; write it relative to this file's folder");
-    }
-    const Source& from = sources_.at(static_cast<std::size_t>(at.file));
-    fs::path target = (fs::path(from.name).parent_path() / relative).lexically_normal();
-    if (!RelativeInside(target, content_.Scenes())) {
-      return cannot("the path leaves the scenes folder " + content_.Scenes().string());
-    }
+    const fs::path& target = *found;
     fs::path absolute = Absolute(target);
     auto named = [&](int n) { return sources_[static_cast<std::size_t>(n)].absolute == absolute; };
     if (auto first = std::find_if(chain_.begin(), chain_.end(), named); first != chain_.end()) {
@@ -193,25 +230,27 @@ class IncludeReader {
         return static_cast<int>(n);
       }
     }
-    std::string error;
-    std::optional<std::string> text = ReadSceneText(target, error);
-    if (!text) {
-      return cannot(target.string() + ": " + error);
+    ParsedSceneFile parsed = ahead_.Take(target.string());
+    if (parsed.readError) {
+      return cannot(target.string() + ": " + *parsed.readError);
     }
-    return Add(target.string(), *text);
+    return Add(target.string(), std::move(parsed));
   }
 
-  int Add(std::string name, std::string_view text) {
+  int Add(std::string name, ParsedSceneFile parsed) {
     int number = static_cast<int>(sources_.size());
-    std::optional<SceneValue> document = ReadYaml(text, name, problems_);
-    if (document) {
-      MarkFile(*document, number);
+    std::move(parsed.problems.begin(), parsed.problems.end(), std::back_inserter(problems_));
+    if (parsed.document) {
+      MarkFile(*parsed.document, number);
     }
     fs::path absolute = Absolute(name);
-    sources_.push_back({std::move(name), std::move(absolute), std::move(document)});
+    sources_.push_back({std::move(name), std::move(absolute), std::move(parsed.document)});
     const std::optional<SceneValue>& read = sources_.back().document;
     if (read && read->IsMap()) {
       ReportTopKeys(*read);
+      if (const SceneValue* nodes = read->Find(kNodesKey); nodes != nullptr && nodes->IsList()) {
+        ReadIncludesAhead(*nodes, number);
+      }
     }
     return number;
   }
@@ -226,6 +265,7 @@ class IncludeReader {
   std::vector<Problem>& problems_;
   std::vector<Source> sources_;  // by file number
   std::vector<int> chain_;       // the files being read, the scene file first
+  ReadAhead ahead_;
 };
 
 }  // namespace

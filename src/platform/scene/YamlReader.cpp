@@ -180,8 +180,9 @@ class DocumentFinder final : public YAML::EventHandler {
 
 namespace {
 
-// Items of a sequence below this count are read on the calling thread.
-constexpr std::size_t kSplitAtItems = 512;
+// The least text worth a thread of its own: yaml-cpp reads it in about 1.5 ms, a thread starts
+// in well under a tenth of that. Shorter texts are read on the calling thread.
+constexpr std::size_t kBytesPerPiece = 16 * 1024;
 
 Problem SyntaxProblem(const std::string& file, const YAML::Exception& e) {
   if (dynamic_cast<const YAML::DeepRecursion*>(&e) != nullptr) {
@@ -225,14 +226,20 @@ std::optional<SceneValue> ReadPiece(std::string_view text, const std::string& fi
   return problems.empty() ? std::move(value) : std::nullopt;
 }
 
-void ShiftLines(SceneValue& value, int lines) {
-  value.mark.line += lines;
+// Moves every mark below line `after` down by `lines` lines.
+void ShiftLines(SceneValue& value, int lines, int after) {
+  auto shift = [&](SourceMark& mark) {
+    if (mark.line > after) {
+      mark.line += lines;
+    }
+  };
+  shift(value.mark);
   for (SceneValue& item : value.items) {
-    ShiftLines(item, lines);
+    ShiftLines(item, lines, after);
   }
   for (SceneValue::Entry& e : value.entries) {
-    e.keyMark.line += lines;
-    ShiftLines(e.value, lines);
+    shift(e.keyMark);
+    ShiftLines(e.value, lines, after);
   }
 }
 
@@ -263,7 +270,11 @@ bool Splice(SceneValue& value, int line, std::vector<SceneValue>& items) {
 // piece has a problem: the whole text is then read again, for the exact messages.
 std::optional<SceneValue> ReadSplit(std::string_view text, const std::string& file) {
   std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
-  std::optional<YamlSplit> split = SplitLongSequence(text, kSplitAtItems, threads);
+  std::size_t parts = std::min<std::size_t>(threads, text.size() / kBytesPerPiece);
+  if (parts < 2) {
+    return std::nullopt;
+  }
+  std::optional<YamlSplit> split = SplitLongSequence(text, 2, parts);
   if (!split) {
     return std::nullopt;
   }
@@ -272,13 +283,16 @@ std::optional<SceneValue> ReadSplit(std::string_view text, const std::string& fi
     pieces.push_back(std::async(std::launch::async, [&file, chunk] {
       std::optional<SceneValue> piece = ReadPiece(chunk.text, file);
       if (piece && piece->IsList()) {
-        ShiftLines(*piece, chunk.firstLine);
+        ShiftLines(*piece, chunk.firstLine, 0);
         return piece;
       }
       return std::optional<SceneValue>();
     }));
   }
   std::optional<SceneValue> document = ReadPiece(split->skeleton, file);
+  if (document) {
+    ShiftLines(*document, split->linesAfter, split->placeholderLine);
+  }
   std::vector<SceneValue> items;
   bool whole = document.has_value();
   for (auto& piece : pieces) {

@@ -198,12 +198,12 @@ std::optional<YamlSplit> SplitLongSequence(std::string_view text, std::size_t mi
   };
   split.skeleton.assign(text.substr(0, offset(run.begin)));
   split.skeleton.append(static_cast<std::size_t>(run.indent), ' ');
-  split.skeleton.append("- ").append(YamlSplit::kPlaceholder);
-  split.skeleton.append(run.end - run.begin, '\n');
+  split.skeleton.append("- ").append(YamlSplit::kPlaceholder).append("\n");
   if (run.end < lines->size()) {
     split.skeleton.append(text.substr(offset(run.end)));
   }
   split.placeholderLine = static_cast<int>(run.begin) + 1;
+  split.linesAfter = static_cast<int>(run.end - run.begin) - 1;
   return split;
 }
 

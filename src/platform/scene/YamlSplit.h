@@ -18,10 +18,12 @@ struct YamlSplit {
     std::string_view text;
     int firstLine = 0;  // 0-based line of the text where the chunk starts
   };
-  // The text with the sequence's items replaced by one placeholder item and blank lines, so
-  // that every line keeps its number.
+  // The text with the sequence's items replaced by one placeholder item line. Its lines up to
+  // the placeholder's keep their numbers; those after it stand `linesAfter` lines further down
+  // in the text.
   std::string skeleton;
   int placeholderLine = 0;  // 1-based
+  int linesAfter = 0;
   std::vector<Chunk> chunks;
 
   static constexpr std::string_view kPlaceholder = "quindle-split-items";
