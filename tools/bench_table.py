@@ -136,14 +136,15 @@ def main():
 
         found = {}
         if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"):
-            found = bench(build, "BM_(WindowStartToTitle|EmptySdlWindow)")
+            found = bench(build, "BM_(WindowStartToTitle|EmptySdlWindow)/real_time")
         if len(found) == 2:
             game = found["BM_WindowStartToTitle/real_time"]["real_time"]
             bare = found["BM_EmptySdlWindow/real_time"]["real_time"]
             rows.append(("start-up to the title screen, windowed", f"{game:.0f} ms",
                          f"empty SDL window {bare:.0f} ms", f"{game / bare:.1f}", "", None))
+            # One game start alone: the process's peak is that of one window to its title.
             _, peak = timed([str(build / "quindle_bench"),
-                             "--benchmark_filter=BM_WindowStartToTitle"])
+                             "--benchmark_filter=BM_WindowStartToTitle/iterations:1/"])
             rows.append(("peak memory windowed, to the title screen", f"{peak / 1024:.1f} MB", "",
                          "", "under 120 MB", peak / 1024 < 120))
         else:
