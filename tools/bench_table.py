@@ -147,6 +147,12 @@ def main():
                              "--benchmark_filter=BM_WindowStartToTitle/iterations:1/"])
             rows.append(("peak memory windowed, to the title screen", f"{peak / 1024:.1f} MB", "",
                          "", "under 120 MB", peak / 1024 < 120))
+            b = bench(build, "BM_LongestFrameWhenFirstShown")[
+                "BM_LongestFrameWhenFirstShown/iterations:1/real_time"]
+            rows.append(("longest frame of the walkthrough in the window, first showings included",
+                         f"{b['longest_ms']:.1f} ms ({b['over_budget']:.0f} of "
+                         f"{b['frames']:.0f} frames over budget)", "60 Hz frame 16.7 ms",
+                         f"{b['frame_budget']:.2f}", "at most 1", b["frame_budget"] <= 1))
         else:
             rows.append(("windowed rows", "no display could be opened", "", "", "", None))
 
