@@ -67,6 +67,9 @@ void BM_WindowStartToTitle(benchmark::State& state) {
   std::filesystem::remove_all(save);
 }
 BENCHMARK(BM_WindowStartToTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
+// One start alone, for the peak memory of one game start in the window (run on its own:
+// --benchmark_filter=BM_WindowStartToTitle/iterations:1/).
+BENCHMARK(BM_WindowStartToTitle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The least a window costs: SDL's video started, a window and its renderer made, one black
 // frame shown.

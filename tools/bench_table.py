@@ -159,16 +159,23 @@ def main():
 
         found = {}
         if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"):
-            found = bench(build, "BM_(WindowStartToTitle|EmptySdlWindow)")
+            found = bench(build, "BM_(WindowStartToTitle|EmptySdlWindow)/real_time")
         if len(found) == 2:
             game = found["BM_WindowStartToTitle/real_time"]["real_time"]
             bare = found["BM_EmptySdlWindow/real_time"]["real_time"]
             rows.append(("start-up to the title screen, windowed", f"{game:.0f} ms",
                          f"empty SDL window {bare:.0f} ms", f"{game / bare:.1f}", "", None))
+            # One game start alone: the process's peak is that of one window to its title.
             _, peak = timed([str(build / "quindle_bench"),
-                             "--benchmark_filter=BM_WindowStartToTitle"])
+                             "--benchmark_filter=BM_WindowStartToTitle/iterations:1/"])
             rows.append(("peak memory windowed, to the title screen", f"{peak / 1024:.1f} MB", "",
                          "", "under 120 MB", peak / 1024 < 120))
+            b = bench(build, "BM_LongestFrameWhenFirstShown")[
+                "BM_LongestFrameWhenFirstShown/iterations:1/real_time"]
+            rows.append(("longest frame of the walkthrough in the window, first showings included",
+                         f"{b['longest_ms']:.1f} ms ({b['over_budget']:.0f} of "
+                         f"{b['frames']:.0f} frames over budget)", "60 Hz frame 16.7 ms",
+                         f"{b['frame_budget']:.2f}", "at most 1", b["frame_budget"] <= 1))
         else:
             rows.append(("windowed rows", "no display could be opened", "", "", "", None))
 

@@ -126,6 +126,8 @@ class LineFiller {
     }
   }
 
+  bool FitsWhole() const { return Fits(0, paragraph_.size()); }
+
   // The last line, also when it is empty (a paragraph with nothing in it).
   void Finish() {
     filled_ = paragraph_.size();
@@ -209,7 +211,8 @@ std::vector<std::string_view> WrapText(std::string_view text, float width,
     const std::string_view paragraph = text.substr(
         start, newline == std::string_view::npos ? text.size() - start : newline - start);
     LineFiller filler(paragraph, width, widthOf, lines);
-    if (width > 0 && !paragraph.empty()) {
+    // A paragraph that fits on one line needs no breaking rules (nor ICU's data paged in).
+    if (width > 0 && !paragraph.empty() && !filler.FitsWhole()) {
       if (!levels) {
         levels.emplace(language);
       }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <memory>
+
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -13,10 +16,27 @@ namespace quindle {
 
 namespace {
 
-SurfacePtr CanvasSurface() {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Canvas::kWidth),
-                                                    static_cast<int>(Canvas::kHeight), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888));
+constexpr int kCanvasWidth = static_cast<int>(Canvas::kWidth);
+constexpr int kCanvasHeight = static_cast<int>(Canvas::kHeight);
+
+struct FreeDeleter {
+  void operator()(void* p) const { SDL_free(p); }
+};
+using PixelsPtr = std::unique_ptr<void, FreeDeleter>;
+
+// The canvas's pixels, zeroed by calloc: fresh pages from the system stay untouched (and out of
+// the resident memory) until the first frame is drawn, after its pictures are rasterised.
+PixelsPtr CanvasPixels() {
+  PixelsPtr pixels(SDL_calloc(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, 4));
+  if (!pixels) {
+    ThrowSdlError("cannot make the off-screen canvas");
+  }
+  return pixels;
+}
+
+SurfacePtr CanvasSurface(void* pixels) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, kCanvasWidth, kCanvasHeight, 32, kCanvasWidth * 4, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
     ThrowSdlError("cannot make the off-screen canvas");
   }
@@ -35,7 +55,8 @@ RendererPtr SoftwareRenderer(SDL_Surface* surface) {
 
 struct OffscreenRenderer::Parts {
   Parts(const RenderSettings& settings, DebugLog& log)
-      : surface(CanvasSurface()),
+      : pixels(CanvasPixels()),
+        surface(CanvasSurface(pixels.get())),
         renderer(SoftwareRenderer(surface.get())),
         scene(renderer.get(), settings, log) {
     scene.SetTargetSurface(surface.get());
@@ -46,6 +67,7 @@ struct OffscreenRenderer::Parts {
     return surface.get();
   }
 
+  PixelsPtr pixels;
   SurfacePtr surface;
   RendererPtr renderer;
   SceneRenderer scene;
@@ -57,6 +79,7 @@ OffscreenRenderer::OffscreenRenderer(const RenderSettings& settings, DebugLog& l
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 void OffscreenRenderer::Draw(const World& world) {
+  parts_->scene.Prepare(world);
   parts_->scene.Draw(world);
 }
 

@@ -80,6 +80,13 @@ void SceneRenderer::Draw(const World& world) {
   }
 }
 
+void SceneRenderer::Prepare(const World& world) {
+  SDL_RenderGetScale(renderer_, &pixelScale_.x, &pixelScale_.y);
+  preparing_ = true;
+  DrawNode(world.Root(), 1);
+  preparing_ = false;
+}
+
 void SceneRenderer::DrawNode(const Node& node, float alpha) {
   if (!node.ActiveInHierarchy()) {
     return;
@@ -94,7 +101,7 @@ void SceneRenderer::DrawNode(const Node& node, float alpha) {
   if (const ImageView* image = node.Get<ImageView>(); image != nullptr && image->Enabled()) {
     DrawImage(*image, transform, alpha);
   }
-  if (const TextLabel* label = node.Get<TextLabel>()) {
+  if (const TextLabel* label = node.Get<TextLabel>(); label != nullptr && !preparing_) {
     TextStyle style{label->FontSize(), label->GetColor(), label->Alignment(),
                     label->VisibleCharacters()};
     DrawText(transform.LocalToCanvas(), transform.Size(), label->Text(), style, alpha);
@@ -109,7 +116,9 @@ void SceneRenderer::DrawImage(const ImageView& image, const Transform& transform
   tint.a *= alpha;
   PictureHandle picture = image.GetPicture();
   if (picture == nullptr) {
-    FillRect(transform.LocalToCanvas(), transform.Size(), tint);
+    if (!preparing_) {
+      FillRect(transform.LocalToCanvas(), transform.Size(), tint);
+    }
     return;
   }
   Placement p = Placement::Of(transform.LocalToCanvas(), {{0, 0}, transform.Size()});
@@ -118,7 +127,10 @@ void SceneRenderer::DrawImage(const ImageView& image, const Transform& transform
   }
   int width = static_cast<int>(std::lround(p.dst.w * pixelScale_.x));
   int height = static_cast<int>(std::lround(p.dst.h * pixelScale_.y));
-  Blit(pictures_.Get(picture, width, height), p, tint);
+  Raster raster = pictures_.Get(picture, width, height);
+  if (!preparing_) {
+    Blit(raster, p, tint);
+  }
 }
 
 void SceneRenderer::FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color) {

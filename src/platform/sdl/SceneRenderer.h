@@ -45,6 +45,11 @@ class SceneRenderer {
   // Clears the canvas to black and draws the world and the overlay. Presenting is the caller's.
   void Draw(const World& world);
 
+  // Rasterises every picture the next Draw of the world needs, drawing nothing. A first frame
+  // drawn after it never holds a picture's decoded pixels, its texture and a touched canvas at
+  // once.
+  void Prepare(const World& world);
+
   // Drawing steps for shapes placed by a map from local units (origin at the centre of a
   // rectangle of `size`) to the canvas.
   void FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color);
@@ -75,6 +80,7 @@ class SceneRenderer {
   std::optional<BakedDraws> baked_;  // for software renderers only
   Vec2 pixelScale_{1, 1};            // output pixels per canvas unit
   SDL_Surface* target_ = nullptr;
+  bool preparing_ = false;  // pictures are rasterised, nothing drawn
 };
 
 }  // namespace quindle

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/sdl/SdlError.h"
@@ -9,6 +10,7 @@
 namespace quindle {
 
 namespace {
+
 SurfacePtr RgbaSurface(int width, int height) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
@@ -16,6 +18,25 @@ SurfacePtr RgbaSurface(int width, int height) {
   }
   return surface;
 }
+
+// Swaps the red and blue bytes of every pixel: ARGB8888 to ABGR8888 and back.
+void SwapRedAndBlue(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 p = row[x];
+      row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+  }
+}
+
+void SaveAsIs(SDL_Surface* surface, const std::filesystem::path& file) {
+  if (IMG_SavePNG(surface, file.c_str()) != 0) {
+    ThrowSdlError("cannot write " + file.string());
+  }
+}
+
 }  // namespace
 
 SurfacePtr ReadRendererPixels(SDL_Renderer* renderer) {
@@ -39,9 +60,24 @@ SurfacePtr ReadRendererPixels(SDL_Renderer* renderer) {
 }
 
 void SavePng(SDL_Surface* surface, const std::filesystem::path& file) {
-  if (IMG_SavePNG(surface, file.c_str()) != 0) {
-    ThrowSdlError("cannot write " + file.string());
+  // SDL_image writes the RGBA byte order (ABGR8888) as it is and makes a converted copy of any
+  // other, 3.7 MB for the canvas. The canvas's ARGB8888 is turned into that order in place for
+  // the write, and back after it.
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) {
+    SaveAsIs(surface, file);
+    return;
   }
+  SurfacePtr rgba(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                     surface->pitch, SDL_PIXELFORMAT_ABGR8888));
+  if (!rgba) {
+    ThrowSdlError("cannot make a surface");
+  }
+  SwapRedAndBlue(surface);
+  struct Restore {
+    SDL_Surface* surface;
+    ~Restore() { SwapRedAndBlue(surface); }
+  } restore{surface};
+  SaveAsIs(rgba.get(), file);
 }
 
 PixelImage ToPixelImage(SDL_Surface* surface) {

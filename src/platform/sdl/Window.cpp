@@ -5,9 +5,9 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GameWindow.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/ScreenshotFileName.h"
@@ -16,46 +16,10 @@
 #include "platform/sdl/SdlWindowProbe.h"
 #include "platform/sdl/VideoSession.h"
 #include "platform/sdl/WindowInput.h"
-#include "platform/sdl/WindowLayout.h"
 
 namespace quindle {
 
 namespace {
-
-constexpr int kMinimumWidth = 180;
-constexpr int kMinimumHeight = 320;
-
-WindowPtr OpenWindow(const std::string& title) {
-  SDL_Rect usable{0, 0, 0, 0};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  WindowSize size = InitialWindowSize(usable.w, usable.h);
-  WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    size.width, size.height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window) {
-    ThrowSdlError("cannot open the window");
-  }
-  SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
-  return window;
-}
-
-// A renderer drawing the canvas scaled to fit the window, letterboxed; accelerated and waiting
-// for the display where there is one, else SDL's software renderer.
-RendererPtr OpenRenderer(SDL_Window* window) {
-  RendererPtr renderer(
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) {
-    renderer.reset(SDL_CreateRenderer(window, -1, 0));
-  }
-  if (!renderer) {
-    ThrowSdlError("cannot draw in the window");
-  }
-  if (SDL_RenderSetLogicalSize(renderer.get(), static_cast<int>(Canvas::kWidth),
-                               static_cast<int>(Canvas::kHeight)) != 0) {
-    ThrowSdlError("cannot fit the canvas to the window");
-  }
-  return renderer;
-}
 
 // F12: the canvas drawn off-screen, as the headless driver's screenshots are.
 class Screenshots {
@@ -87,8 +51,8 @@ class Screenshots {
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
   VideoSession video;
-  WindowPtr window = OpenWindow(options.title);
-  RendererPtr renderer = OpenRenderer(window.get());
+  WindowPtr window = OpenGameWindow(options.title);
+  RendererPtr renderer = OpenGameRenderer(window.get());
   SceneRenderer scene(renderer.get(), options.render, engine.Log());
   SdlWindowProbe probe(window.get(), renderer.get());
   WindowInput input(engine);

@@ -62,6 +62,20 @@ TEST_F(RenderPictureTest, PngPicturesDrawToo) {
   EXPECT_TRUE(Near(image.At(360, 700), kBlackPixel));
 }
 
+TEST_F(RenderPictureTest, AScreenshotFileHoldsTheCanvasPixelForPixelAndLeavesItAsDrawn) {
+  WritePicture("halves.svg", kHalves);
+  Picture("halves.svg", {0, 0}, {400, 400});
+  OffscreenRenderer renderer(Settings(), engine.Log());
+  renderer.Draw(world());
+  const PixelImage drawn = renderer.Pixels();
+  renderer.SavePng(content.path() / "pictures" / "shot.png");
+  EXPECT_TRUE(renderer.Pixels().pixels == drawn.pixels);
+
+  world().ClearScene();
+  Picture("shot.png", {0, 0}, {720, 1280});
+  EXPECT_TRUE(Draw().pixels == drawn.pixels);
+}
+
 TEST_F(RenderPictureTest, UndrawablePictureShowsACheckerboardAndIsLoggedOnce) {
   struct Case {
     std::string name;

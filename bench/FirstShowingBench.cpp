@@ -1,0 +1,144 @@
+// The longest frame of the window while the shipped stage is played through: every view and
+// dialog of the walkthrough shown for the first time, with the renderer the window uses. The
+// game runs on the driver's virtual time; a frame is drawn and shown after every command and
+// every tenth of a second of a wait, each timed from the start of its drawing to the end of its
+// presenting (which here does not wait for the display). Needs a display (./dev bench --table runs
+// it under xvfb-run where there is none).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/HeadlessDriver.h"
+#include "app/Options.h"
+#include "platform/Engine.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/VideoSession.h"
+#include "platform/sdl/Window.h"
+
+namespace quindle {
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+constexpr double kWaitStepSeconds = 0.1;
+
+struct Play {
+  std::vector<std::string> options;
+  std::vector<std::string> commands;
+};
+
+// The play's first run: its options and its commands, without comments, checks or restarts.
+Play ReadPlay(const std::filesystem::path& file) {
+  Play play;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("#| quindle", 0) == 0) {
+      std::istringstream words(line.substr(10));
+      for (std::string word; words >> word;) {
+        play.options.push_back(word);
+      }
+    } else if (line == "#| restart") {
+      break;
+    } else if (!line.empty() && line[0] != '#') {
+      play.commands.push_back(line);
+    }
+  }
+  return play;
+}
+
+// A wait taken in steps, so that what appears during it is drawn when it appears.
+std::vector<std::string> Steps(const std::string& command) {
+  if (command.rfind("wait ", 0) != 0) {
+    return {command};
+  }
+  std::vector<std::string> steps;
+  for (double left = std::atof(command.c_str() + 5); left > 1e-6; left -= kWaitStepSeconds) {
+    steps.push_back("wait " + std::to_string(std::min(left, kWaitStepSeconds)));
+  }
+  return steps;
+}
+
+void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const Play play = ReadPlay(QUINDLE_SOURCE_DIR "/content/plays/walkthrough.txt");
+  const std::filesystem::path save =
+      std::filesystem::temp_directory_path() / ("quindle-bench-" + std::to_string(::getpid()));
+  std::vector<std::string> arguments = play.options;
+  for (const char* a : {"--save-dir", save.c_str(), "--content", QUINDLE_SOURCE_DIR "/content"}) {
+    arguments.emplace_back(a);
+  }
+  const Options options = Options::Parse(arguments);
+  double longestMs = 0;
+  std::string longestAfter;
+  int frames = 0;
+  int overBudget = 0;  // frames longer than 1/60 s
+  for (auto _ : state) {
+    std::filesystem::remove_all(save);
+    try {
+      VideoSession video;
+      GameSetup setup(options, Presentation::Headless);
+      setup.GetEngine().Log().SetEcho(nullptr);
+      setup.Start();
+      Engine& engine = setup.GetEngine();
+      HeadlessDriver driver(engine, setup.MakeDriverHooks());
+      driver.Start();
+      // Presenting does not wait for the display, so that a frame's time is its own work.
+      SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+      WindowPtr window = OpenGameWindow("first showing");
+      RendererPtr renderer = OpenGameRenderer(window.get());
+      RenderSettings settings;
+      settings.contentDir = options.ContentDir();
+      SceneRenderer scene(renderer.get(), settings, engine.Log());
+      for (const std::string& command : play.commands) {
+        for (const std::string& step : Steps(command)) {
+          driver.Execute(step);
+          SDL_Event event;
+          while (SDL_PollEvent(&event) != 0) {
+          }
+          const auto start = std::chrono::steady_clock::now();
+          scene.Draw(engine.GetWorld());
+          SDL_RenderPresent(renderer.get());
+          const double ms =
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
+          ++frames;
+          overBudget += ms > kFrameBudgetMs ? 1 : 0;
+          if (ms > longestMs) {
+            longestMs = ms;
+            longestAfter = step;
+          }
+        }
+      }
+    } catch (const NoDisplayError& e) {
+      state.SkipWithError(e.what());
+      break;
+    }
+  }
+  std::filesystem::remove_all(save);
+  state.counters["longest_ms"] = longestMs;
+  state.counters["frame_budget"] = longestMs / kFrameBudgetMs;
+  state.counters["frames"] = frames;
+  state.counters["over_budget"] = overBudget;
+  state.SetLabel("after '" + longestAfter + "'");
+}
+BENCHMARK(BM_LongestFrameWhenFirstShown)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace quindle
