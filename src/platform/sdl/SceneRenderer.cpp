@@ -199,7 +199,10 @@ void SceneRenderer::Blit(Raster raster, const Placement& p, const Color& tint) {
 }
 
 void SceneRenderer::Copy(Raster raster, const SDL_FRect& dst, Rgba tint) {
-  if (tint.a != 255 && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
+  // SDL copies an opaque raster row by row; anything it would blend is blended here, several
+  // times faster than SDL's pixel by pixel loop.
+  const bool blends = !raster.opaque || tint.a != 255;
+  if (blends && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
       BlendOntoTarget(raster, dst, tint.a)) {
     return;
   }

@@ -50,8 +50,8 @@ class SceneRenderer {
   void FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color);
 
   // The surface a software renderer draws into, for the faster blends done straight on its
-  // pixels (translucent rectangles, tinted and faded pictures). Without one, everything goes
-  // through the renderer.
+  // pixels (translucent rectangles, and every picture and text that blends). Without one,
+  // everything goes through the renderer.
   void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
   void DrawText(const Affine2& localToCanvas, Vec2 size, std::string_view text,
                 const TextStyle& style, float alpha);
