@@ -69,10 +69,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const RenderSettings& setti
 
 void SceneRenderer::Draw(const World& world) {
   SDL_RenderGetScale(renderer_, &pixelScale_.x, &pixelScale_.y);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  clearPending_ = true;
   DrawNode(world.Root(), 1);
   DrawOverlay();
+  BeforeDrawing();
   pictures_.EndFrame();
   texts_.EndFrame();
   if (baked_) {
@@ -136,10 +136,12 @@ void SceneRenderer::FillRect(const Affine2& localToCanvas, Vec2 size, const Colo
     const int y = static_cast<int>(std::lround(p.dst.y));
     const SDL_Rect rect{x, y, static_cast<int>(std::lround(p.dst.x + p.dst.w)) - x,
                         static_cast<int>(std::lround(p.dst.y + p.dst.h)) - y};
+    BeforeDrawing();
     SDL_RenderFlush(renderer_);  // what was drawn before must be in the surface first
     BlendFill(*target_, rect, c);
     return;
   }
+  BeforeDrawing(c.a == 255 ? &p.dst : nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(renderer_, &p.dst);
@@ -184,6 +186,7 @@ void SceneRenderer::Blit(Raster raster, const Placement& p, const Color& tint) {
     }
   }
   if (!p.Upright()) {
+    BeforeDrawing();
     SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(raster.texture, t.r, t.g, t.b);
     SDL_SetTextureAlphaMod(raster.texture, t.a);
@@ -206,8 +209,8 @@ void SceneRenderer::Copy(Raster raster, const SDL_FRect& dst, Rgba tint) {
       BlendOntoTarget(raster, dst, tint.a)) {
     return;
   }
-  SDL_SetTextureBlendMode(
-      raster.texture, raster.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  BeforeDrawing(blends ? nullptr : &dst);
+  SDL_SetTextureBlendMode(raster.texture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(raster.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(raster.texture, tint.a);
   SDL_RenderCopyF(renderer_, raster.texture, nullptr, &dst);
@@ -222,10 +225,30 @@ bool SceneRenderer::BlendOntoTarget(Raster raster, const SDL_FRect& dst, std::ui
       pixels.Height() != static_cast<int>(std::lround(dst.h))) {
     return false;
   }
+  BeforeDrawing();
   SDL_RenderFlush(renderer_);  // what was drawn before must be in the surface first
   BlendCopy(*target_, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
             {pixels.Pixels(), pixels.Pitch(), pixels.Width(), pixels.Height()}, alpha);
   return true;
+}
+
+void SceneRenderer::BeforeDrawing(const SDL_FRect* opaque) {
+  if (!clearPending_) {
+    return;
+  }
+  clearPending_ = false;
+    fprintf(stderr, "first: %s %g %g %g %g\n", opaque ? "opaque" : "-", opaque ? opaque->x : 0.f,
+            opaque ? opaque->y : 0.f, opaque ? opaque->w : 0.f, opaque ? opaque->h : 0.f);
+  // SDL's software renderer copies to whole pixels, cutting the fractions off.
+  const auto whole = [](float v) { return static_cast<int>(v); };
+  if (opaque != nullptr && target_ != nullptr && pixelScale_ == Vec2{1, 1} &&
+      whole(opaque->x) <= 0 && whole(opaque->y) <= 0 &&
+      whole(opaque->x) + whole(opaque->w) >= target_->w &&
+      whole(opaque->y) + whole(opaque->h) >= target_->h) {
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
 }
 
 void SceneRenderer::DrawOverlay() {

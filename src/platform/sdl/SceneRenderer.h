@@ -65,6 +65,10 @@ class SceneRenderer {
   // Blends the raster, faded, onto the target surface pixel for pixel at `dst`; answers false
   // (drawing nothing) when there is no target surface or the raster is not of that size.
   bool BlendOntoTarget(Raster raster, const SDL_FRect& dst, std::uint8_t alpha);
+  // Clears the canvas to black before the frame's first drawing step, unless that step paints
+  // all of the off-screen canvas opaque (`opaque`, the destination of an opaque fill or copy),
+  // as a screen's background does: the clear would only be painted over.
+  void BeforeDrawing(const SDL_FRect* opaque = nullptr);
   void DrawOverlay();
 
   SDL_Renderer* renderer_;
@@ -75,6 +79,7 @@ class SceneRenderer {
   std::optional<BakedDraws> baked_;  // for software renderers only
   Vec2 pixelScale_{1, 1};            // output pixels per canvas unit
   SDL_Surface* target_ = nullptr;
+  bool clearPending_ = false;  // nothing drawn yet this frame, not even the clear
 };
 
 }  // namespace quindle
