@@ -69,10 +69,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const RenderSettings& setti
 
 void SceneRenderer::Draw(const World& world) {
   SDL_RenderGetScale(renderer_, &pixelScale_.x, &pixelScale_.y);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  clearPending_ = true;
   DrawNode(world.Root(), 1);
   DrawOverlay();
+  BeforeDrawing();
   pictures_.EndFrame();
   texts_.EndFrame();
   if (baked_) {
@@ -148,10 +148,12 @@ void SceneRenderer::FillRect(const Affine2& localToCanvas, Vec2 size, const Colo
     const int y = static_cast<int>(std::lround(p.dst.y));
     const SDL_Rect rect{x, y, static_cast<int>(std::lround(p.dst.x + p.dst.w)) - x,
                         static_cast<int>(std::lround(p.dst.y + p.dst.h)) - y};
+    BeforeDrawing();
     SDL_RenderFlush(renderer_);  // what was drawn before must be in the surface first
     BlendFill(*target_, rect, c);
     return;
   }
+  BeforeDrawing(c.a == 255 ? &p.dst : nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(renderer_, &p.dst);
@@ -196,6 +198,7 @@ void SceneRenderer::Blit(Raster raster, const Placement& p, const Color& tint) {
     }
   }
   if (!p.Upright()) {
+    BeforeDrawing();
     SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(raster.texture, t.r, t.g, t.b);
     SDL_SetTextureAlphaMod(raster.texture, t.a);
@@ -211,12 +214,15 @@ void SceneRenderer::Blit(Raster raster, const Placement& p, const Color& tint) {
 }
 
 void SceneRenderer::Copy(Raster raster, const SDL_FRect& dst, Rgba tint) {
-  if (tint.a != 255 && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
+  // SDL copies an opaque raster row by row; anything it would blend is blended here, several
+  // times faster than SDL's pixel by pixel loop.
+  const bool blends = !raster.opaque || tint.a != 255;
+  if (blends && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
       BlendOntoTarget(raster, dst, tint.a)) {
     return;
   }
-  SDL_SetTextureBlendMode(
-      raster.texture, raster.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  BeforeDrawing(blends ? nullptr : &dst);
+  SDL_SetTextureBlendMode(raster.texture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(raster.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(raster.texture, tint.a);
   SDL_RenderCopyF(renderer_, raster.texture, nullptr, &dst);
@@ -231,10 +237,28 @@ bool SceneRenderer::BlendOntoTarget(Raster raster, const SDL_FRect& dst, std::ui
       pixels.Height() != static_cast<int>(std::lround(dst.h))) {
     return false;
   }
+  BeforeDrawing();
   SDL_RenderFlush(renderer_);  // what was drawn before must be in the surface first
   BlendCopy(*target_, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
             {pixels.Pixels(), pixels.Pitch(), pixels.Width(), pixels.Height()}, alpha);
   return true;
+}
+
+void SceneRenderer::BeforeDrawing(const SDL_FRect* opaque) {
+  if (!clearPending_) {
+    return;
+  }
+  clearPending_ = false;
+  // SDL's software renderer copies to whole pixels, cutting the fractions off.
+  const auto whole = [](float v) { return static_cast<int>(v); };
+  if (opaque != nullptr && target_ != nullptr && pixelScale_ == Vec2{1, 1} &&
+      whole(opaque->x) <= 0 && whole(opaque->y) <= 0 &&
+      whole(opaque->x) + whole(opaque->w) >= target_->w &&
+      whole(opaque->y) + whole(opaque->h) >= target_->h) {
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
 }
 
 void SceneRenderer::DrawOverlay() {

@@ -55,8 +55,8 @@ class SceneRenderer {
   void FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color);
 
   // The surface a software renderer draws into, for the faster blends done straight on its
-  // pixels (translucent rectangles, tinted and faded pictures). Without one, everything goes
-  // through the renderer.
+  // pixels (translucent rectangles, and every picture and text that blends). Without one,
+  // everything goes through the renderer.
   void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
   void DrawText(const Affine2& localToCanvas, Vec2 size, std::string_view text,
                 const TextStyle& style, float alpha);
@@ -70,6 +70,10 @@ class SceneRenderer {
   // Blends the raster, faded, onto the target surface pixel for pixel at `dst`; answers false
   // (drawing nothing) when there is no target surface or the raster is not of that size.
   bool BlendOntoTarget(Raster raster, const SDL_FRect& dst, std::uint8_t alpha);
+  // Clears the canvas to black before the frame's first drawing step, unless that step paints
+  // all of the off-screen canvas opaque (`opaque`, the destination of an opaque fill or copy),
+  // as a screen's background does: the clear would only be painted over.
+  void BeforeDrawing(const SDL_FRect* opaque = nullptr);
   void DrawOverlay();
 
   SDL_Renderer* renderer_;
@@ -80,7 +84,8 @@ class SceneRenderer {
   std::optional<BakedDraws> baked_;  // for software renderers only
   Vec2 pixelScale_{1, 1};            // output pixels per canvas unit
   SDL_Surface* target_ = nullptr;
-  bool preparing_ = false;  // pictures are rasterised, nothing drawn
+  bool preparing_ = false;     // pictures are rasterised, nothing drawn
+  bool clearPending_ = false;  // nothing drawn yet this frame, not even the clear
 };
 
 }  // namespace quindle

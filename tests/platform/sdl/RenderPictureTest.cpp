@@ -107,5 +107,32 @@ TEST_F(RenderPictureTest, UndrawablePictureShowsACheckerboardAndIsLoggedOnce) {
   }
 }
 
+// The canvas is not cleared under an opaque draw that covers all of it; one that falls a pixel
+// short must still leave that pixel black, not as the frame before drew it.
+TEST_F(RenderPictureTest, WhatAnOpaqueBackgroundLeavesUncoveredIsClearedEveryFrame) {
+  WritePicture("tall.svg", testing::SolidSvg("#ffffff", 720, 1279));
+  Node& before = Backdrop(kRed);
+  Node& fill = Box(Root("Fill"), "View", {-0.5f, 0}, {719, 1280}, kWhite).GetNode();
+  Node& picture = Picture("tall.svg", {0, -0.5f}, {720, 1279}).GetNode();
+  struct Case {
+    const char* name;
+    Node* cover;
+    std::pair<int, int> uncovered;
+  };
+  for (const Case& c :
+       {Case{"a plain fill", &fill, {719, 640}}, Case{"a picture", &picture, {360, 1279}}}) {
+    fill.SetActive(false);
+    picture.SetActive(false);
+    before.SetActive(true);
+    Draw();
+    before.SetActive(false);
+    c.cover->SetActive(true);
+    PixelImage image = Draw();
+    EXPECT_EQ(image.At(c.uncovered.first, c.uncovered.second), kBlackPixel)
+        << c.name << " left uncovered";
+    EXPECT_EQ(image.At(360, 640), testing::kWhitePixel) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace quindle
