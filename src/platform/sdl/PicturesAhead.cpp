@@ -14,6 +14,21 @@ std::size_t BytesOf(const SDL_Surface& surface) {
 
 }  // namespace
 
+PicturesAhead::HeldFormats::HeldFormats() {
+  for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGRA32,
+                        SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888}) {
+    if (SDL_PixelFormat* held = SDL_AllocFormat(format)) {
+      formats.push_back(held);
+    }
+  }
+}
+
+PicturesAhead::HeldFormats::~HeldFormats() {
+  for (SDL_PixelFormat* held : formats) {
+    SDL_FreeFormat(held);
+  }
+}
+
 PicturesAhead::PicturesAhead(std::size_t budgetBytes)
     : budget_(budgetBytes), worker_([this] { Run(); }) {}
 

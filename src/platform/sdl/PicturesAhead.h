@@ -68,6 +68,19 @@ class PicturesAhead {
   bool MakeRoom(std::size_t bytes);
   static std::optional<Ready> Make(const Job& job);
 
+  // SDL shares one pixel format object among all surfaces of that format, made by the first
+  // and guarded by a lock of SDL's own. Those the pictures' surfaces use are made here, on the
+  // main thread, before the worker starts, and held while it runs: what both threads read is
+  // then plainly made before either, which ThreadSanitizer can see too.
+  struct HeldFormats {
+    HeldFormats();
+    ~HeldFormats();
+    HeldFormats(const HeldFormats&) = delete;
+    HeldFormats& operator=(const HeldFormats&) = delete;
+    std::vector<SDL_PixelFormat*> formats;
+  };
+
+  const HeldFormats formats_;
   const std::size_t budget_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;

@@ -152,7 +152,7 @@ void SceneRenderer::PrepareAhead(const ShowingNext& next) {
   SDL_RenderGetScale(renderer_, &pixelScale_.x, &pixelScale_.y);
   AheadList list;
   for (const Node* node : next.Nodes()) {
-    ListPictures(*node, list, {});
+    ListPictures(*node, list, {std::nullopt, false, true});
   }
   // What shows first comes first: the budget may not hold every later picture.
   list.shown.insert(list.shown.end(), list.later.begin(), list.later.end());
@@ -178,10 +178,14 @@ void SceneRenderer::ListPictures(const Node& node, AheadList& list, AheadPlace p
       list.later.push_back({picture, place.pictureSize->x, place.pictureSize->y});
     }
   }
-  // Below the node shown next: what would show with it, then what its scripts may show.
+  // Below the node shown next: what would show with it, and its own hidden children (the
+  // panels of a dialog, the states of a room) with what would show with them. Hidden nodes
+  // further down are left out: the rooms of a whole screen are not one step away.
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     const Node& child = node.ChildAt(i);
-    ListPictures(child, list, {place.pictureSize, place.hidden || !child.ActiveSelf()});
+    if (child.ActiveSelf() || place.listed) {
+      ListPictures(child, list, {place.pictureSize, place.hidden || !child.ActiveSelf(), false});
+    }
   }
 }
 

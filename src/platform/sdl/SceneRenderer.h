@@ -83,6 +83,7 @@ class SceneRenderer {
   struct AheadPlace {
     std::optional<SDL_Point> pictureSize;  // of the nearest picture at or above
     bool hidden = false;                   // under a node that is not active itself
+    bool listed = false;                   // the node said to be shown next
   };
   void ListPictures(const Node& node, AheadList& list, AheadPlace place) const;
   void Blit(Raster raster, const Placement& placement, const Color& tint);
