@@ -6,6 +6,7 @@
 // it under xvfb-run where there is none).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +33,9 @@ namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr double kWaitStepSeconds = 0.1;
+// The least time a person looks at what is shown before tapping; with gaps, the pictures
+// prepared ahead may be made in it (the run goes on as soon as they are).
+constexpr std::chrono::milliseconds kTapGap{250};
 
 struct Play {
   std::vector<std::string> options;
@@ -69,7 +73,11 @@ std::vector<std::string> Steps(const std::string& command) {
   return steps;
 }
 
+// Arguments: whether pictures are prepared ahead on the worker (as the window does), and
+// whether taps have a person's gap between them (else every step follows the last frame at once).
 void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
+  const bool ahead = state.range(0) != 0;
+  const bool gaps = state.range(1) != 0;
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     state.SkipWithError("no display");
     return;
@@ -105,17 +113,24 @@ void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
       SceneRenderer scene(renderer.get(), settings, engine.Log());
       for (const std::string& command : play.commands) {
         for (const std::string& step : Steps(command)) {
+          if (gaps && step.rfind("tap", 0) == 0) {
+            scene.AwaitPicturesAhead(kTapGap);
+          }
           driver.Execute(step);
           SDL_Event event;
           while (SDL_PollEvent(&event) != 0) {
           }
           const auto start = std::chrono::steady_clock::now();
+          if (ahead) {
+            scene.PrepareAhead(engine.Next());
+          }
           scene.Draw(engine.GetWorld());
           SDL_RenderPresent(renderer.get());
           const double ms =
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                   .count();
           ++frames;
+          fprintf(stderr, "LONG %.1f %s\n", ms, step.c_str());
           overBudget += ms > kFrameBudgetMs ? 1 : 0;
           if (ms > longestMs) {
             longestMs = ms;
@@ -133,9 +148,17 @@ void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
   state.counters["frame_budget"] = longestMs / kFrameBudgetMs;
   state.counters["frames"] = frames;
   state.counters["over_budget"] = overBudget;
+  // The process's peak, the window's renderer and every picture prepared ahead included.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
   state.SetLabel("after '" + longestAfter + "'");
 }
 BENCHMARK(BM_LongestFrameWhenFirstShown)
+    ->ArgNames({"ahead", "gaps"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

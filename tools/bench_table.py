@@ -170,12 +170,23 @@ def main():
                              "--benchmark_filter=BM_WindowStartToTitle/iterations:1/"])
             rows.append(("peak memory windowed, to the title screen", f"{peak / 1024:.1f} MB", "",
                          "", "under 120 MB", peak / 1024 < 120))
-            b = bench(build, "BM_LongestFrameWhenFirstShown")[
-                "BM_LongestFrameWhenFirstShown/iterations:1/real_time"]
-            rows.append(("longest frame of the walkthrough in the window, first showings included",
-                         f"{b['longest_ms']:.1f} ms ({b['over_budget']:.0f} of "
-                         f"{b['frames']:.0f} frames over budget)", "60 Hz frame 16.7 ms",
+            # Each run in a process of its own, for its peak memory.
+            shown = {}
+            for variant in ("ahead:0/gaps:0", "ahead:1/gaps:0", "ahead:1/gaps:1"):
+                name = f"BM_LongestFrameWhenFirstShown/{variant}/iterations:1/real_time"
+                shown[variant] = bench(build, f"BM_LongestFrameWhenFirstShown/{variant}/")[name]
+            b, rush, before = shown["ahead:1/gaps:1"], shown["ahead:1/gaps:0"], shown["ahead:0/gaps:0"]
+
+            def frames(x):
+                return (f"{x['longest_ms']:.1f} ms ({x['over_budget']:.0f} of "
+                        f"{x['frames']:.0f} frames over budget)")
+            rows.append(("longest frame of the walkthrough in the window, first showings included, "
+                         "pictures prepared ahead, a person's gap before each tap", frames(b),
+                         f"60 Hz frame 16.7 ms; taps back to back {frames(rush)}; nothing "
+                         f"prepared ahead {frames(before)}",
                          f"{b['frame_budget']:.2f}", "at most 1", b["frame_budget"] <= 1))
+            rows.append(("peak memory windowed, the walkthrough played", f"{b['peak_mb']:.1f} MB",
+                         f"nothing prepared ahead {before['peak_mb']:.1f} MB", "", "", None))
         else:
             rows.append(("windowed rows", "no display could be opened", "", "", "", None))
 

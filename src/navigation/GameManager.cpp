@@ -3,6 +3,7 @@
 #include "inventory/ItemManager.h"
 #include "navigation/ItemDialog.h"
 #include "navigation/RoomManager.h"
+#include "platform/Engine.h"
 #include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
@@ -19,6 +20,8 @@ void GameManager::OnShown() {
   hintDialog->SetActive(false);
   clearDialog->SetActive(false);
   reviewDialog->SetActive(false);
+  // The dialogs the game screen opens most: their pictures are made ready before they show.
+  GetEngine().Next().Expect("dialogs", {itemDialog, hintDialog});
 }
 
 void GameManager::ShowItemDialog(ItemTypes itemType) {

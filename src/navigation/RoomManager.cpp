@@ -1,7 +1,9 @@
 #include "navigation/RoomManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/scene/TypeRegistrar.h"
 
@@ -12,6 +14,21 @@ namespace {
 void ShowArrowFor(const Ref<ArrowButton>& arrow, const Room* room,
                   const Ref<Room>& (Room::*side)() const) {
   arrow->GetNode().SetActive(room != nullptr && (room->*side)().Alive());
+}
+
+// The rooms the scene file names on `node` and below (its neighbours, where its zoom spots
+// and its scripts lead).
+void AddNamedRooms(const Node& node, std::vector<Ref<Node>>& rooms) {
+  for (const Ref<Node>& named : node.NamedNodes()) {
+    const Node* target = named.TryGet();
+    if (target != nullptr && target->Get<Room>() != nullptr &&
+        std::find(rooms.begin(), rooms.end(), target) == rooms.end()) {
+      rooms.push_back(named);
+    }
+  }
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+    AddNamedRooms(node.ChildAt(i), rooms);
+  }
 }
 
 }  // namespace
@@ -33,6 +50,17 @@ void RoomManager::MoveRoom(const Ref<Room>& directionRoom) {
   currentRoom = directionRoom;
   currentRoom->GetNode().SetActive(true);
   ShowArrows();
+  ExpectNextRooms();
+}
+
+void RoomManager::ExpectNextRooms() {
+  std::vector<Ref<Node>> rooms;
+  if (const Room* room = currentRoom.TryGet()) {
+    AddNamedRooms(room->GetNode(), rooms);
+  } else if (const Room* first = initRoom.TryGet()) {
+    rooms.emplace_back(first->GetNode());
+  }
+  GetEngine().Next().Expect("rooms", std::move(rooms));
 }
 
 void RoomManager::ShowArrows() {
@@ -87,6 +115,7 @@ void RoomManager::MoveTitle() {
     room->GetNode().SetActive(false);
     currentRoom = nullptr;
   }
+  ExpectNextRooms();
 }
 
 void RoomManager::Reflect(SceneType<RoomManager>& t) {

@@ -49,6 +49,9 @@ class RoomManager : public SceneSingleton<RoomManager> {
  private:
   void SetUIButtonsEnabled(bool enabled);
   void ShowArrows();
+  // Tells the engine which rooms may be shown next: those the current one leads to (its
+  // neighbours, zoom spots and scripts), or at the title screen the room the game opens on.
+  void ExpectNextRooms();
 };
 
 }  // namespace quindle

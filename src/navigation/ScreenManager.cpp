@@ -64,6 +64,7 @@ void ScreenManager::ShowTitle() {
   titleScreen->SetActive(true);
   gameScreen->SetActive(false);
   RoomManager::Instance().MoveTitle();
+  GetEngine().Next().Expect("screens", {gameScreen});
 }
 
 void ScreenManager::ShowGame() {
@@ -75,6 +76,7 @@ void ScreenManager::ShowGame() {
   ItemManager::Instance().ResetItemButtons();
   rooms.MoveRoom(rooms.initRoom);
   rooms.EnableUIButton();
+  GetEngine().Next().Expect("screens", {});
 }
 
 void ScreenManager::onComplete() {

@@ -12,6 +12,7 @@
 #include "platform/SceneList.h"
 #include "platform/SequenceRunner.h"
 #include "platform/ServiceRegistry.h"
+#include "platform/ShowingNext.h"
 #include "platform/ValueAnimator.h"
 #include "platform/World.h"
 
@@ -39,6 +40,8 @@ class Engine {
   SequenceRunner& Sequences() { return sequences_; }
   ValueAnimator& Animations() { return animations_; }
   PictureLibrary& Pictures() { return pictures_; }
+  // What the game may show next, for a renderer that prepares pictures ahead.
+  ShowingNext& Next() { return next_; }
   ServiceRegistry& Services() { return services_; }
   SceneList& Scenes() { return scenes_; }
 
@@ -90,6 +93,7 @@ class Engine {
   FrameTime time_;
   DebugLog log_;
   PictureLibrary pictures_;
+  ShowingNext next_;
   ServiceRegistry services_;
   SceneList scenes_;
   SequenceRunner sequences_{*this};

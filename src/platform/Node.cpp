@@ -118,6 +118,19 @@ World* Node::GetWorld() const {
   return n->world_;
 }
 
+void Node::NamePicture(PictureHandle picture) {
+  if (picture != nullptr &&
+      std::find(namedPictures_.begin(), namedPictures_.end(), picture) == namedPictures_.end()) {
+    namedPictures_.push_back(picture);
+  }
+}
+
+void Node::NameNode(Node& node) {
+  if (std::find(namedNodes_.begin(), namedNodes_.end(), &node) == namedNodes_.end()) {
+    namedNodes_.emplace_back(node);
+  }
+}
+
 Transform& Node::GetTransform() const {
   return static_cast<Transform&>(*components_.front());
 }

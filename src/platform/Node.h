@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Picture.h"
 #include "platform/Ref.h"
 
 namespace quindle {
@@ -53,6 +54,15 @@ class Node final : public Object {
   World* GetWorld() const;
 
   Transform& GetTransform() const;
+
+  // The pictures the node's components were given in the scene file, each once: what its
+  // scripts may show on it later, for a renderer that prepares pictures ahead.
+  void NamePicture(PictureHandle picture);
+  const std::vector<PictureHandle>& NamedPictures() const { return namedPictures_; }
+  // The nodes its components were given in the scene file, each once (where its scripts may
+  // lead), for the same.
+  void NameNode(Node& node);
+  const std::vector<Ref<Node>>& NamedNodes() const { return namedNodes_; }
 
   template <class T>
   T* Get() const {
@@ -103,6 +113,8 @@ class Node final : public Object {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<PictureHandle> namedPictures_;
+  std::vector<Ref<Node>> namedNodes_;
 };
 
 }  // namespace quindle

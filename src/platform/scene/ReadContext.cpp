@@ -132,7 +132,11 @@ PictureHandle ReadContext::Picture(const SceneValue& value) {
     Report(value, *problem);
     return nullptr;
   }
-  return assets_.Picture(value.text);
+  PictureHandle picture = assets_.Picture(value.text);
+  if (holder_ != nullptr) {
+    holder_->NamePicture(picture);
+  }
+  return picture;
 }
 
 void ReadContext::CheckSound(const SceneValue& at, const std::string& name) {
@@ -151,6 +155,8 @@ Node* ReadContext::FindNode(const SceneValue& path) {
   NodeLocator::Found found = locator_->Find(*holder_, path.text);
   if (found.node == nullptr) {
     Report(path, found.problem);
+  } else {
+    holder_->NameNode(*found.node);
   }
   return found.node;
 }

@@ -17,6 +17,9 @@ namespace {
 constexpr std::uint64_t kIdleFrames = 180;
 constexpr int kMaxSide = 4096;
 constexpr int kCheckerCell = 16;
+// At most this many bytes of pictures rasterised ahead wait to be drawn (about eight
+// full-screen ones).
+constexpr std::size_t kAheadBudgetBytes = 32u << 20;
 
 int ClampSide(int side) {
   return std::clamp(side, 1, kMaxSide);
@@ -49,19 +52,79 @@ std::size_t PictureCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-Raster PictureCache::Get(PictureHandle picture, int pixelWidth, int pixelHeight) {
-  Source& source = SourceOf(picture);
-  source.lastDrawn = frame_;
+PictureCache::Key PictureCache::KeyFor(const Source& source, PictureHandle picture, int pixelWidth,
+                                       int pixelHeight) const {
   bool perSize = source.failed || source.file->IsVector();
-  Key key{picture, perSize ? ClampSide(pixelWidth) : 0, perSize ? ClampSide(pixelHeight) : 0};
-  if (Raster raster = rasters_.Find(key, frame_); raster.texture != nullptr) {
+  return {picture, perSize ? ClampSide(pixelWidth) : 0, perSize ? ClampSide(pixelHeight) : 0};
+}
+
+Raster PictureCache::Get(PictureHandle picture, int pixelWidth, int pixelHeight) {
+  if (auto known = sources_.find(picture); known != sources_.end()) {
+    known->second.lastDrawn = frame_;
+    Key key = KeyFor(known->second, picture, pixelWidth, pixelHeight);
+    if (Raster raster = rasters_.Find(key, frame_); raster.texture != nullptr) {
+      return raster;
+    }
+  }
+  if (Raster raster = TakeAhead(picture, ClampSide(pixelWidth), ClampSide(pixelHeight));
+      raster.texture != nullptr) {
     return raster;
   }
+  Source& source = SourceOf(picture);
+  source.lastDrawn = frame_;
+  Key key = KeyFor(source, picture, pixelWidth, pixelHeight);
   SurfacePtr pixels = Pixels(source, picture, key.width, key.height);
   if (source.failed) {
     key = {picture, ClampSide(pixelWidth), ClampSide(pixelHeight)};
   }
   return rasters_.Insert(key, RasterFromSurface(renderer_, std::move(pixels)), frame_);
+}
+
+Raster PictureCache::TakeAhead(PictureHandle picture, int width, int height) {
+  std::optional<PicturesAhead::Ready> ready;
+  if (ahead_) {
+    ready = ahead_->Take(picture, width, height);
+  }
+  if (!ready) {
+    return {};
+  }
+  Source& source = sources_[picture];
+  if (!source.file && !source.failed) {
+    source.file = std::move(ready->source);
+  }
+  source.lastDrawn = frame_;
+  Key key = KeyFor(source, picture, width, height);
+  return rasters_.Insert(key, RasterFromSurface(renderer_, std::move(ready->pixels)), frame_);
+}
+
+void PictureCache::AwaitAhead(std::chrono::milliseconds timeout) {
+  if (ahead_) {
+    ahead_->WaitIdle(timeout);
+  }
+}
+
+void PictureCache::PrepareAhead(const std::vector<Size>& pictures) {
+  std::vector<PicturesAhead::Job> jobs;
+  for (const Size& size : pictures) {
+    const int width = ClampSide(size.width);
+    const int height = ClampSide(size.height);
+    if (auto known = sources_.find(size.picture); known != sources_.end()) {
+      if (known->second.failed ||
+          rasters_.Contains(KeyFor(known->second, size.picture, width, height))) {
+        continue;
+      }
+    }
+    if (auto file = ContentPaths::Inside(folder_, size.picture->Name())) {
+      jobs.push_back({size.picture, std::move(*file), width, height});
+    }
+  }
+  if (!ahead_) {
+    if (jobs.empty()) {
+      return;
+    }
+    ahead_ = std::make_unique<PicturesAhead>(kAheadBudgetBytes);
+  }
+  ahead_->Want(std::move(jobs));
 }
 
 PictureCache::Source& PictureCache::SourceOf(PictureHandle picture) {

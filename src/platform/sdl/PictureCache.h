@@ -2,15 +2,19 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/DebugLog.h"
 #include "platform/Picture.h"
 #include "platform/sdl/PictureSource.h"
+#include "platform/sdl/PicturesAhead.h"
 #include "platform/sdl/RasterCache.h"
 
 namespace quindle {
@@ -27,6 +31,18 @@ class PictureCache {
 
   // A raster that draws the picture at about this many pixels.
   Raster Get(PictureHandle picture, int pixelWidth, int pixelHeight);
+
+  struct Size {
+    PictureHandle picture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  // The pictures that may be drawn soon, at these pixel sizes: those not ready to draw are
+  // rasterised on a worker thread (started by the first call), and Get takes them from there.
+  // Replaces what was asked before.
+  void PrepareAhead(const std::vector<Size>& pictures);
+  // Waits, at most `timeout`, until the worker has made everything asked of it.
+  void AwaitAhead(std::chrono::milliseconds timeout);
 
   // Ends a frame: rasters not drawn in it are freed when their picture was drawn at another
   // size, everything else after some idle frames.
@@ -48,6 +64,9 @@ class PictureCache {
     std::uint64_t lastDrawn = 0;
   };
 
+  Key KeyFor(const Source& source, PictureHandle picture, int pixelWidth, int pixelHeight) const;
+  // The raster of a surface the worker made ahead; an empty raster when there is none.
+  Raster TakeAhead(PictureHandle picture, int width, int height);
   Source& SourceOf(PictureHandle picture);
   SurfacePtr Pixels(Source& source, PictureHandle picture, int width, int height);
   void Fail(Source& source, PictureHandle picture, const std::string& reason);
@@ -59,6 +78,7 @@ class PictureCache {
   std::uint64_t frame_ = 1;
   std::unordered_map<PictureHandle, Source> sources_;
   RasterCache<Key, KeyHash> rasters_;
+  std::unique_ptr<PicturesAhead> ahead_;
 };
 
 }  // namespace quindle

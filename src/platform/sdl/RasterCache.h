@@ -23,6 +23,8 @@ class RasterCache {
     return it->second.raster.Get();
   }
 
+  bool Contains(const Key& key) const { return entries_.contains(key); }
+
   Raster Insert(const Key& key, OwnedRaster raster, std::uint64_t frame) {
     Entry& entry = entries_[key];
     entry = {std::move(raster), frame};

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/DispatchGuard.h"
 #include "platform/FadeGroup.h"
 #include "platform/ImageView.h"
 #include "platform/Node.h"
+#include "platform/ShowingNext.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/scene/ContentPaths.h"
@@ -22,6 +24,9 @@ namespace {
 Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+
+// How often, in frames, the pictures of what may be shown next are listed again.
+constexpr int kAheadRefreshFrames = 30;
 
 Rgba Bytes(const Color& c) {
   return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
@@ -125,11 +130,62 @@ void SceneRenderer::DrawImage(const ImageView& image, const Transform& transform
   if (!HasArea(p) || tint.a <= 0) {
     return;
   }
-  int width = static_cast<int>(std::lround(p.dst.w * pixelScale_.x));
-  int height = static_cast<int>(std::lround(p.dst.h * pixelScale_.y));
-  Raster raster = pictures_.Get(picture, width, height);
+  SDL_Point pixels = PixelSize(p);
+  Raster raster = pictures_.Get(picture, pixels.x, pixels.y);
   if (!preparing_) {
     Blit(raster, p, tint);
+  }
+}
+
+SDL_Point SceneRenderer::PixelSize(const Placement& p) const {
+  return {static_cast<int>(std::lround(p.dst.w * pixelScale_.x)),
+          static_cast<int>(std::lround(p.dst.h * pixelScale_.y))};
+}
+
+void SceneRenderer::PrepareAhead(const ShowingNext& next) {
+  // Asked again now and then as well: what was drawn and has been let go since is wanted again.
+  if (next.Version() == aheadVersion_ && ++framesSinceAhead_ < kAheadRefreshFrames) {
+    return;
+  }
+  aheadVersion_ = next.Version();
+  framesSinceAhead_ = 0;
+  SDL_RenderGetScale(renderer_, &pixelScale_.x, &pixelScale_.y);
+  AheadList list;
+  for (const Node* node : next.Nodes()) {
+    ListPictures(*node, list, {std::nullopt, false, true});
+  }
+  // What shows first comes first: the budget may not hold every later picture.
+  list.shown.insert(list.shown.end(), list.later.begin(), list.later.end());
+  pictures_.PrepareAhead(list.shown);
+}
+
+void SceneRenderer::ListPictures(const Node& node, AheadList& list, AheadPlace place) const {
+  const ImageView* image = node.Get<ImageView>();
+  if (image != nullptr && image->Enabled() && image->GetPicture() != nullptr) {
+    const Transform& transform = node.GetTransform();
+    Placement p = Placement::Of(transform.LocalToCanvas(), {{0, 0}, transform.Size()});
+    place.pictureSize.reset();
+    if (HasArea(p)) {
+      place.pictureSize = PixelSize(p);
+      (place.hidden ? list.later : list.shown)
+          .push_back({image->GetPicture(), place.pictureSize->x, place.pictureSize->y});
+    }
+  }
+  // The pictures a node's scripts may show go on the nearest picture at or above it (a
+  // room's hot spots change the room's picture), at its size.
+  if (place.pictureSize) {
+    for (PictureHandle picture : node.NamedPictures()) {
+      list.later.push_back({picture, place.pictureSize->x, place.pictureSize->y});
+    }
+  }
+  // Below the node shown next: what would show with it, and its own hidden children (the
+  // panels of a dialog, the states of a room) with what would show with them. Hidden nodes
+  // further down are left out: the rooms of a whole screen are not one step away.
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+    const Node& child = node.ChildAt(i);
+    if (child.ActiveSelf() || place.listed) {
+      ListPictures(child, list, {place.pictureSize, place.hidden || !child.ActiveSelf(), false});
+    }
   }
 }
 

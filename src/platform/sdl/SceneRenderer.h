@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/DebugLog.h"
@@ -23,6 +25,7 @@ namespace quindle {
 class ImageView;
 class Node;
 class OverlayPainter;
+class ShowingNext;
 class Transform;
 class World;
 
@@ -50,6 +53,14 @@ class SceneRenderer {
   // once.
   void Prepare(const World& world);
 
+  // Has the pictures of what may be shown next rasterised on a worker thread, at the sizes they
+  // would be drawn at now, so that showing them later costs no decoding. Called before every
+  // frame; lists them when the list has changed or every so many frames. For a window, never
+  // for one-off drawings.
+  void PrepareAhead(const ShowingNext& next);
+  // Gives the worker at most `timeout` to finish (the time a person takes between taps).
+  void AwaitPicturesAhead(std::chrono::milliseconds timeout) { pictures_.AwaitAhead(timeout); }
+
   // Drawing steps for shapes placed by a map from local units (origin at the centre of a
   // rectangle of `size`) to the canvas.
   void FillRect(const Affine2& localToCanvas, Vec2 size, const Color& color);
@@ -64,6 +75,17 @@ class SceneRenderer {
  private:
   void DrawNode(const Node& node, float alpha);
   void DrawImage(const ImageView& image, const Transform& transform, float alpha);
+  SDL_Point PixelSize(const Placement& placement) const;
+  struct AheadList {
+    std::vector<PictureCache::Size> shown;  // the pictures the nodes show now
+    std::vector<PictureCache::Size> later;  // those of hidden nodes, and those scripts name
+  };
+  struct AheadPlace {
+    std::optional<SDL_Point> pictureSize;  // of the nearest picture at or above
+    bool hidden = false;                   // under a node that is not active itself
+    bool listed = false;                   // the node said to be shown next
+  };
+  void ListPictures(const Node& node, AheadList& list, AheadPlace place) const;
   void Blit(Raster raster, const Placement& placement, const Color& tint);
   // Copies an upright raster pixel for pixel onto `dst`, tinted.
   void Copy(Raster raster, const SDL_FRect& dst, Rgba tint);
@@ -84,8 +106,10 @@ class SceneRenderer {
   std::optional<BakedDraws> baked_;  // for software renderers only
   Vec2 pixelScale_{1, 1};            // output pixels per canvas unit
   SDL_Surface* target_ = nullptr;
-  bool preparing_ = false;     // pictures are rasterised, nothing drawn
-  bool clearPending_ = false;  // nothing drawn yet this frame, not even the clear
+  bool preparing_ = false;          // pictures are rasterised, nothing drawn
+  bool clearPending_ = false;       // nothing drawn yet this frame, not even the clear
+  std::uint64_t aheadVersion_ = 0;  // of the list of what may be shown next, last prepared
+  int framesSinceAhead_ = 0;
 };
 
 }  // namespace quindle

@@ -70,6 +70,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
       screenshots.Take();
     }
     engine.RunFrame(pacer.NextDelta());
+    scene.PrepareAhead(engine.Next());
     scene.Draw(engine.GetWorld());
     if (options.afterFrame) {
       options.afterFrame(probe);
