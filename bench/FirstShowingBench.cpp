@@ -130,7 +130,6 @@ void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                   .count();
           ++frames;
-          fprintf(stderr, "LONG %.1f %s\n", ms, step.c_str());
           overBudget += ms > kFrameBudgetMs ? 1 : 0;
           if (ms > longestMs) {
             longestMs = ms;

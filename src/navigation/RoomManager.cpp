@@ -56,6 +56,8 @@ void RoomManager::MoveRoom(const Ref<Room>& directionRoom) {
 void RoomManager::ExpectNextRooms() {
   std::vector<Ref<Node>> rooms;
   if (const Room* room = currentRoom.TryGet()) {
+    // The room itself first: the frames of its animations and its other states show next.
+    rooms.emplace_back(room->GetNode());
     AddNamedRooms(room->GetNode(), rooms);
   } else if (const Room* first = initRoom.TryGet()) {
     rooms.emplace_back(first->GetNode());
