@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,15 @@ std::vector<std::string> Steps(const std::string& command) {
   return steps;
 }
 
+// The wall time a person gives the worker before the step: a wait lasts its own time on the
+// window's real clock, and a tap comes after a look at what is shown.
+std::chrono::milliseconds PersonsTime(const std::string& step) {
+  if (step.rfind("wait ", 0) == 0) {
+    return std::chrono::milliseconds(std::lround(std::atof(step.c_str() + 5) * 1000));
+  }
+  return step.rfind("tap", 0) == 0 ? kTapGap : std::chrono::milliseconds(0);
+}
+
 // Arguments: whether pictures are prepared ahead on the worker (as the window does), and
 // whether taps have a person's gap between them (else every step follows the last frame at once).
 void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
@@ -91,6 +101,7 @@ void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
   }
   const Options options = Options::Parse(arguments);
   double longestMs = 0;
+  double titleMs = 0;
   std::string longestAfter;
   int frames = 0;
   int overBudget = 0;  // frames longer than 1/60 s
@@ -111,24 +122,30 @@ void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
       RenderSettings settings;
       settings.contentDir = options.ContentDir();
       SceneRenderer scene(renderer.get(), settings, engine.Log());
+      // One frame as the window draws it; answers its time in milliseconds.
+      const auto drawFrame = [&] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        const auto start = std::chrono::steady_clock::now();
+        if (ahead) {
+          scene.PrepareAhead(engine.Next());
+        }
+        scene.Draw(engine.GetWorld());
+        SDL_RenderPresent(renderer.get());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+      };
+      // The title screen as the window first shows it, before anything is tapped: part of
+      // starting up (nothing can be ready ahead of it), so kept apart from the frames after.
+      titleMs = drawFrame();
       for (const std::string& command : play.commands) {
         for (const std::string& step : Steps(command)) {
-          if (gaps && step.rfind("tap", 0) == 0) {
-            scene.AwaitPicturesAhead(kTapGap);
+          if (gaps) {
+            scene.AwaitPicturesAhead(PersonsTime(step));
           }
           driver.Execute(step);
-          SDL_Event event;
-          while (SDL_PollEvent(&event) != 0) {
-          }
-          const auto start = std::chrono::steady_clock::now();
-          if (ahead) {
-            scene.PrepareAhead(engine.Next());
-          }
-          scene.Draw(engine.GetWorld());
-          SDL_RenderPresent(renderer.get());
-          const double ms =
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count();
+          const double ms = drawFrame();
           ++frames;
           overBudget += ms > kFrameBudgetMs ? 1 : 0;
           if (ms > longestMs) {
@@ -146,6 +163,7 @@ void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
   state.counters["longest_ms"] = longestMs;
   state.counters["frame_budget"] = longestMs / kFrameBudgetMs;
   state.counters["frames"] = frames;
+  state.counters["title_ms"] = titleMs;
   state.counters["over_budget"] = overBudget;
   // The process's peak, the window's renderer and every picture prepared ahead included.
   rusage usage{};

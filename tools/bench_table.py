@@ -181,10 +181,13 @@ def main():
                 return (f"{x['longest_ms']:.1f} ms ({x['over_budget']:.0f} of "
                         f"{x['frames']:.0f} frames over budget)")
             rows.append(("longest frame of the walkthrough in the window, first showings included, "
-                         "pictures prepared ahead, a person's gap before each tap", frames(b),
+                         "pictures prepared ahead, a person's time before each step", frames(b),
                          f"60 Hz frame 16.7 ms; taps back to back {frames(rush)}; nothing "
                          f"prepared ahead {frames(before)}",
                          f"{b['frame_budget']:.2f}", "at most 1", b["frame_budget"] <= 1))
+            rows.append(("the title screen's first frame in the window (part of start-up: "
+                         "nothing can be ready ahead of it)", f"{b['title_ms']:.1f} ms",
+                         "60 Hz frame 16.7 ms", f"{b['title_ms'] / 16.7:.2f}", "", None))
             rows.append(("peak memory windowed, the walkthrough played", f"{b['peak_mb']:.1f} MB",
                          f"nothing prepared ahead {before['peak_mb']:.1f} MB", "", "", None))
         else:

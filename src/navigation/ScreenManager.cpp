@@ -76,7 +76,8 @@ void ScreenManager::ShowGame() {
   ItemManager::Instance().ResetItemButtons();
   rooms.MoveRoom(rooms.initRoom);
   rooms.EnableUIButton();
-  GetEngine().Next().Expect("screens", {});
+  // Home is always one tap away.
+  GetEngine().Next().Expect("screens", {titleScreen});
 }
 
 void ScreenManager::onComplete() {

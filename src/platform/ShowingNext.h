@@ -23,7 +23,8 @@ class ShowingNext {
   // Counts the changes, so that a reader can tell a new list from the one it has seen.
   std::uint64_t Version() const { return version_; }
 
-  // Every node still alive of every list, each once, in the order the sources were named.
+  // Every node still alive of every list, each once, the lists in the order of their sources'
+  // names.
   std::vector<const Node*> Nodes() const;
 
  private:
