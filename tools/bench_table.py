@@ -127,6 +127,22 @@ def main():
         rows.append(("peak memory headless, with a screenshot", f"{peak / 1024:.1f} MB", "", "",
                      "under 30 MB", peak / 1024 < 30))
 
+        # A run that takes many: a screenshot after every tap and wait of the walkthrough, so
+        # that every view of the stage is drawn in one process.
+        first = runs_of(PLAYS / "walkthrough.txt")[0]
+        steps = []
+        for command in first.commands:
+            steps.append(command)
+            if command.startswith(("tap", "wait")):
+                steps.append(f"screenshot {shot}")
+        with tempfile.TemporaryDirectory() as fresh:
+            _, peak = timed(headless(build, fresh, first.options),
+                            "".join(c + "\n" for c in steps).encode())
+        shots = sum(c.startswith("screenshot") for c in steps)
+        rows.append((f"peak memory headless, a screenshot after every step of the walkthrough "
+                     f"({shots} screenshots)", f"{peak / 1024:.1f} MB", "", "", "under 30 MB",
+                     peak / 1024 < 30))
+
         found = bench(build, "BM_(BusyScreenFrame|DrawShippedGameScreen)")
         for name, what in [("BM_DrawShippedGameScreen/1", "busiest shipped frame (hint dialog)"),
                            ("BM_BusyScreenFrame/fade:0/real_time", "synthetic busy frame"),

@@ -58,7 +58,7 @@ struct OffscreenRenderer::Parts {
       : pixels(CanvasPixels()),
         surface(CanvasSurface(pixels.get())),
         renderer(SoftwareRenderer(surface.get())),
-        scene(renderer.get(), settings, log) {
+        scene(renderer.get(), settings, log, RasterKeeping::LastFrame) {
     scene.SetTargetSurface(surface.get());
   }
 

@@ -14,7 +14,9 @@ class World;
 
 // Draws the canvas (720 x 1280) with the window's renderer into memory, with no display and no
 // video subsystem: screenshots for the headless driver and the window's F12, and tests. Keep
-// one for a whole run so that decoded pictures and set text are reused.
+// one for a whole run: what one drawing needed is reused by the next (screenshots of one view
+// make its pictures once), and what it did not need is let go, so many screenshots of many
+// views hold no more than one.
 class OffscreenRenderer {
  public:
   // Throws SdlError when drawing cannot be set up (no memory, no font).

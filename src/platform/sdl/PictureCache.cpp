@@ -13,8 +13,6 @@ namespace quindle {
 
 namespace {
 
-// How long a picture no longer drawn is kept (about three seconds in the window).
-constexpr std::uint64_t kIdleFrames = 180;
 constexpr int kMaxSide = 4096;
 constexpr int kCheckerCell = 16;
 // At most this many bytes of pictures rasterised ahead wait to be drawn (about eight
@@ -170,7 +168,7 @@ bool PictureCache::Stale(const Key& key, std::uint64_t lastDrawn) const {
   }
   auto it = sources_.find(key.picture);
   bool drawnAtAnotherSize = it != sources_.end() && it->second.lastDrawn == frame_;
-  return drawnAtAnotherSize || frame_ - lastDrawn >= kIdleFrames;
+  return drawnAtAnotherSize || frame_ - lastDrawn >= idleFrames_;
 }
 
 void PictureCache::EndFrame() {
@@ -178,7 +176,7 @@ void PictureCache::EndFrame() {
       [this](const Key& key, std::uint64_t lastDrawn) { return Stale(key, lastDrawn); });
   // Failed pictures stay listed, so that each is logged only once.
   std::erase_if(sources_, [this](const auto& kv) {
-    return !kv.second.failed && frame_ - kv.second.lastDrawn >= kIdleFrames;
+    return !kv.second.failed && frame_ - kv.second.lastDrawn >= idleFrames_;
   });
   ++frame_;
 }

@@ -25,9 +25,11 @@ namespace quindle {
 // a magenta and black checkerboard and is logged once.
 class PictureCache {
  public:
-  // Pictures are looked up by name in `folder` (the content's pictures folder).
-  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, DebugLog& log)
-      : renderer_(renderer), folder_(std::move(folder)), log_(log) {}
+  // Pictures are looked up by name in `folder` (the content's pictures folder). A picture not
+  // drawn for `idleFrames` frames is let go.
+  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, DebugLog& log,
+               std::uint64_t idleFrames)
+      : renderer_(renderer), folder_(std::move(folder)), log_(log), idleFrames_(idleFrames) {}
 
   // A raster that draws the picture at about this many pixels.
   Raster Get(PictureHandle picture, int pixelWidth, int pixelHeight);
@@ -75,6 +77,7 @@ class PictureCache {
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   DebugLog& log_;
+  std::uint64_t idleFrames_;
   std::uint64_t frame_ = 1;
   std::unordered_map<PictureHandle, Source> sources_;
   RasterCache<Key, KeyHash> rasters_;

@@ -25,6 +25,11 @@ Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// How many frames of a window a picture and a text not drawn are kept (about three and two
+// seconds).
+constexpr std::uint64_t kWindowPictureFrames = 180;
+constexpr std::uint64_t kWindowTextFrames = 120;
+
 // How often, in frames, the pictures of what may be shown next are listed again.
 constexpr int kAheadRefreshFrames = 30;
 
@@ -61,11 +66,14 @@ float BlockCentreX(TextAlignment alignment, float width, float block) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const RenderSettings& settings, DebugLog& log)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const RenderSettings& settings, DebugLog& log,
+                             RasterKeeping keeping)
     : renderer_(renderer),
       overlay_(settings.overlay),
-      pictures_(renderer, ContentPaths(settings.contentDir).Pictures(), log),
-      texts_(renderer, settings.fontFile),
+      pictures_(renderer, ContentPaths(settings.contentDir).Pictures(), log,
+                keeping == RasterKeeping::LastFrame ? 1 : kWindowPictureFrames),
+      texts_(renderer, settings.fontFile,
+             keeping == RasterKeeping::LastFrame ? 1 : kWindowTextFrames),
       white_(WhitePixel(renderer)) {
   if (IsSoftwareRenderer(renderer)) {
     baked_.emplace(renderer);

@@ -36,6 +36,15 @@ struct TextStyle {
   int visibleCharacters = -1;  // how many code points are drawn; all when negative
 };
 
+// How long a picture or text that a frame did not draw is kept, ready to draw again.
+enum class RasterKeeping {
+  // A few seconds of a window's frames: a view left and soon seen again is not made again.
+  AFewSeconds,
+  // Only what the last frame drew: for drawings made on request (screenshots), whose frames
+  // may be far apart, so that a run that takes many holds no more than one of them needs.
+  LastFrame,
+};
+
 // Draws a world onto an SDL renderer whose drawing area is the 720 x 1280 canvas (a surface of
 // that size, or a window with that logical size): every node active in hierarchy in tree order,
 // its image view (picture or plain rectangle) and its text label, placed by its transform,
@@ -43,7 +52,8 @@ struct TextStyle {
 class SceneRenderer {
  public:
   // Throws SdlError when the font cannot be opened or the renderer cannot make textures.
-  SceneRenderer(SDL_Renderer* renderer, const RenderSettings& settings, DebugLog& log);
+  SceneRenderer(SDL_Renderer* renderer, const RenderSettings& settings, DebugLog& log,
+                RasterKeeping keeping = RasterKeeping::AFewSeconds);
 
   // Clears the canvas to black and draws the world and the overlay. Presenting is the caller's.
   void Draw(const World& world);

@@ -15,7 +15,6 @@ namespace quindle {
 
 namespace {
 
-constexpr std::uint64_t kIdleFrames = 120;
 constexpr int kOpeningSize = 32;
 constexpr int kMaxPixelSize = 1024;
 
@@ -95,8 +94,11 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
-    : renderer_(renderer), font_(TTF_OpenFont(fontFile.c_str(), kOpeningSize)) {
+TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile,
+                     std::uint64_t idleFrames)
+    : renderer_(renderer),
+      font_(TTF_OpenFont(fontFile.c_str(), kOpeningSize)),
+      idleFrames_(idleFrames) {
   if (!font_) {
     ThrowSdlError("cannot open the font " + fontFile.string());
   }
@@ -132,7 +134,7 @@ OwnedRaster TextCache::Render(const Key& key) {
 
 void TextCache::EndFrame() {
   rasters_.EraseIf(
-      [this](const Key&, std::uint64_t lastDrawn) { return frame_ - lastDrawn >= kIdleFrames; });
+      [this](const Key&, std::uint64_t lastDrawn) { return frame_ - lastDrawn >= idleFrames_; });
   ++frame_;
 }
 

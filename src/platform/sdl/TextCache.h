@@ -19,8 +19,10 @@ namespace quindle {
 // visible characters, in white (callers tint it), and kept while it is drawn.
 class TextCache {
  public:
-  // Throws SdlError when the font cannot be opened.
-  TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
+  // Text not drawn for `idleFrames` frames is let go. Throws SdlError when the font cannot be
+  // opened.
+  TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile,
+            std::uint64_t idleFrames);
 
   // The text in lines no wider than `wrapWidth` pixels (breaking only at line breaks when it is
   // 0); an empty raster when there is nothing to draw. Only the first `visibleCharacters` code
@@ -50,6 +52,7 @@ class TextCache {
   TtfLibrary ttf_;
   SDL_Renderer* renderer_;
   FontPtr font_;
+  std::uint64_t idleFrames_;
   std::uint64_t frame_ = 1;
   RasterCache<Key, KeyHash> rasters_;
 };

@@ -76,6 +76,26 @@ TEST_F(RenderPictureTest, AScreenshotFileHoldsTheCanvasPixelForPixelAndLeavesItA
   EXPECT_TRUE(Draw().pixels == drawn.pixels);
 }
 
+// Screenshots may be far apart: what the last one drew is reused, the rest is let go, so a
+// run of screenshots of many views does not hold all of them. A picture file changed on disk
+// shows which: a kept raster still draws the old picture, a picture let go is read again.
+TEST_F(RenderPictureTest, AScreenshotKeepsOnlyWhatItsLastDrawingNeeded) {
+  WritePicture("first.svg", testing::SolidSvg("#ff0000"));
+  WritePicture("second.svg", testing::SolidSvg("#0000ff"));
+  Picture("first.svg", {0, 0}, {200, 200});
+  ASSERT_TRUE(Near(Draw().At(360, 640), kRedPixel));
+  WritePicture("first.svg", testing::SolidSvg("#ffffff"));
+  EXPECT_TRUE(Near(Draw().At(360, 640), kRedPixel)) << "drawn again from what was kept";
+
+  world().ClearScene();
+  Picture("second.svg", {0, 0}, {200, 200});
+  Draw();
+  world().ClearScene();
+  Picture("first.svg", {0, 0}, {200, 200});
+  EXPECT_TRUE(Near(Draw().At(360, 640), {255, 255, 255, 255})) << "read again after a drawing "
+                                                                  "without it";
+}
+
 TEST_F(RenderPictureTest, UndrawablePictureShowsACheckerboardAndIsLoggedOnce) {
   struct Case {
     std::string name;
