@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "navigation/AnimeParameter.h"
 #include "navigation/ItemDialog.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
-#include "navigation/AnimeParameter.h"
 #include "state/ItemTypes.h"
 
 namespace quindle {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "navigation/AnimeParameter.h"
 #include "navigation/Room.h"
 #include "platform/Node.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "puzzles/LogicBaseRoomManager.h"
-#include "navigation/AnimeParameter.h"
 #include "state/LogicFlags.h"
 
 namespace quindle {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "navigation/AnimeParameter.h"
 #include "navigation/Room.h"
 #include "platform/Color.h"
 #include "platform/ImageView.h"
@@ -11,7 +12,6 @@
 #include "platform/Ref.h"
 #include "puzzles/OrderButtonTypes.h"
 #include "puzzles/OrderLogicButton.h"
-#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 #include "state/ItemTypes.h"

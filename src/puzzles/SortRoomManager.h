@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "navigation/AnimeParameter.h"
 #include "platform/ImageView.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "puzzles/SortParameter.h"
-#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 #include "state/ItemTypes.h"

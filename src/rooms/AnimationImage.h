@@ -1,8 +1,8 @@
 #pragma once
 
+#include "navigation/AnimeParameter.h"
 #include "platform/Script.h"
 #include "platform/Sequence.h"
-#include "navigation/AnimeParameter.h"
 
 namespace quindle {
 

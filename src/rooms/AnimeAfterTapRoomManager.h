@@ -1,9 +1,9 @@
 #pragma once
 
+#include "navigation/AnimeParameter.h"
 #include "platform/Node.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "navigation/AnimeParameter.h"
 #include "platform/Node.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Script.h"
 #include "platform/Sequence.h"
-#include "navigation/AnimeParameter.h"
 #include "rooms/EventButton.h"
 #include "rooms/GetParameter.h"
 #include "rooms/UseParameter.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "navigation/AnimeParameter.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
 #include "platform/scene/SceneType.h"
-#include "navigation/AnimeParameter.h"
 #include "stage/LeadOnDoorRoomManager.h"
 
 namespace quindle {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "navigation/AnimeParameter.h"
 #include "platform/Node.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
-#include "navigation/AnimeParameter.h"
 #include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "navigation/AnimeParameter.h"
 #include "navigation/Room.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
-#include "navigation/AnimeParameter.h"
 #include "rooms/EventButton.h"
 #include "rooms/UseRoomManager.h"
 #include "state/LogicFlags.h"

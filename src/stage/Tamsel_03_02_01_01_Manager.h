@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Ref.h"
 #include "navigation/AnimeParameter.h"
+#include "platform/Ref.h"
 #include "rooms/EventButton.h"
 #include "rooms/UseRoomManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Picture.h"
 #include "navigation/AnimeParameter.h"
+#include "platform/Picture.h"
 #include "stage/LeadOnDoorRoomManager.h"
 
 namespace quindle {
