@@ -42,7 +42,6 @@ PicturesAhead::~PicturesAhead() {
 }
 
 void PicturesAhead::Want(std::vector<Job> jobs) {
-  std::vector<Done> dropped;  // freed once the lock is let go
   {
     std::lock_guard lock(mutex_);
     ++wants_;
@@ -88,16 +87,19 @@ std::optional<PicturesAhead::Ready> PicturesAhead::Take(PictureHandle picture, i
 
 bool PicturesAhead::WaitIdle(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, timeout, [&] {
-    return !making_ && (queue_.empty() || stopping_ ||
-                        !MakeRoom(static_cast<std::size_t>(queue_.front().width) *
-                                  static_cast<std::size_t>(queue_.front().height) * 4));
-  });
+  return changed_.wait_for(
+      lock, timeout, [&] { return !making_ && (queue_.empty() || stopping_ || !NextFits()); });
 }
 
 std::size_t PicturesAhead::ReadyBytes() const {
   std::lock_guard lock(mutex_);
   return readyBytes_;
+}
+
+bool PicturesAhead::NextFits() {
+  // A surface is about its drawn size in 32-bit pixels.
+  const Job& next = queue_.front();
+  return MakeRoom(static_cast<std::size_t>(next.width) * static_cast<std::size_t>(next.height) * 4);
 }
 
 bool PicturesAhead::MakeRoom(std::size_t bytes) {
@@ -121,13 +123,8 @@ bool PicturesAhead::MakeRoom(std::size_t bytes) {
 void PicturesAhead::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    // A surface is about its drawn size in 32-bit pixels; one larger than the whole budget is
-    // still made when nothing else is waiting.
-    changed_.wait(lock, [&] {
-      return stopping_ ||
-             (!queue_.empty() && MakeRoom(static_cast<std::size_t>(queue_.front().width) *
-                                          static_cast<std::size_t>(queue_.front().height) * 4));
-    });
+    // One larger than the whole budget is still made when nothing else is waiting.
+    changed_.wait(lock, [&] { return stopping_ || (!queue_.empty() && NextFits()); });
     if (stopping_) {
       return;
     }
@@ -144,8 +141,6 @@ void PicturesAhead::Run() {
       const std::size_t bytes = BytesOf(*ready->pixels);
       readyBytes_ += bytes;
       done_.insert_or_assign(key, Done{std::move(*ready), bytes});
-    } else {
-      ready.reset();
     }
     changed_.notify_all();
   }

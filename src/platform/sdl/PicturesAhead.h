@@ -64,6 +64,8 @@ class PicturesAhead {
   };
 
   void Run();
+  // Whether the first queued job's surface fits, once room is made for it (lock held).
+  bool NextFits();
   // Drops the oldest unwanted surfaces until `bytes` more fit; answers whether they do.
   bool MakeRoom(std::size_t bytes);
   static std::optional<Ready> Make(const Job& job);
