@@ -19,20 +19,13 @@ import math
 from pathlib import Path
 
 from areas import area
+from shared import (BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, PINK, PURPLE, RED, SKY,
+                    STONE, STONE_DARK, WOOD, WOOD_DARK, YELLOW)
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "01"
 
-# The shared palette, and the cat's own colours.
-WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
-CREAM, CREAM_LIGHT = "#F1E2C0", "#FFF8D8"
-INK = "#5B4030"
-GRASS, GRASS_DARK = "#6FB35A", "#4E9A4E"
-SKY = "#BFE3F2"
-STONE, STONE_DARK = "#B5B0A8", "#837E77"
-RED, YELLOW, PINK, PURPLE, BLUE, GREEN = (
-    "#E0524F", "#F2D04A", "#F08FC0", "#9B6FD3", "#5B8FE0", "#5DAA55")
-
+# The cat's own colours, besides the stage's shared palette.
 FUR, FUR_STRIPE, FUR_LINE = "#F0A550", "#D9822B", "#A8601E"
 BELLY = "#FFF3DF"
 EAR_PINK = "#F5B3B8"

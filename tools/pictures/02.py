@@ -17,21 +17,15 @@ import re
 import sys
 from pathlib import Path
 
+from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, ORANGE, PINK, PURPLE,
+                    RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
+from shared import num as n, svg, vgradient as vgrad
+
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "02"
 ITEMS = ROOT / "content" / "pictures" / "items"
 
-# The shared palette of the stage.
-WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
-CREAM, CREAM_LIGHT = "#F1E2C0", "#FFF8D8"
-INK = "#5B4030"
-GRASS, GRASS_DARK = "#6FB35A", "#4E9A4E"
-SKY = "#BFE3F2"
-WATER, WATER_DARK = "#5FA8D3", "#3E79C4"
-STONE, STONE_DARK = "#B5B0A8", "#837E77"
-RED, ORANGE, YELLOW, PINK, PURPLE, BLUE = "#E0524F", "#F2A33A", "#F2D04A", "#F08FC0", "#9B6FD3", "#5B8FE0"
-BLACK = "#2B2118"
-# This area's own shades.
+# This area's own shades, besides the stage's shared palette.
 SOIL, SOIL_DARK = "#8A5A3B", "#6B4329"
 HEDGE, HEDGE_DARK = "#3F8A45", "#2E6B38"
 DOOR, DOOR_DARK = "#3F8F5A", "#2A6340"
@@ -46,26 +40,6 @@ WHITE = "#FFFFFF"
 
 
 # ------------------------------------------------------------------ basic pieces
-
-
-def svg(body, w=720, h=900, defs=""):
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-    if defs:
-        head += f"  <defs>\n{defs}  </defs>\n"
-    return head + body + "</svg>\n"
-
-
-def vgrad(gid, top, bottom):
-    return (f'    <linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">\n'
-            f'      <stop offset="0%" stop-color="{top}"/>\n'
-            f'      <stop offset="100%" stop-color="{bottom}"/>\n'
-            f'    </linearGradient>\n')
-
-
-def n(v):
-    """A number as short as it is exact enough."""
-    v = round(v, 2)
-    return str(int(v)) if v == int(v) else str(v)
 
 
 def rect(x, y, w, h, fill, stroke=None, sw=3, rx=0, extra=""):

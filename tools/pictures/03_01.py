@@ -14,23 +14,18 @@ import math
 import random
 from pathlib import Path
 
+from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, ORANGE, PURPLE,
+                    RED, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
+
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "03_01"
 
-# The shared palette of the stage, and a few darker outlines of the same hues.
-WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
-CREAM, CREAM_LIGHT = "#F1E2C0", "#FFF8D8"
-INK = "#5B4030"
-GRASS, GRASS_DARK = "#6FB35A", "#4E9A4E"
-WATER, WATER_DARK = "#5FA8D3", "#3E79C4"
-STONE, STONE_DARK = "#B5B0A8", "#837E77"
-RED, RED_DARK = "#E0524F", "#A8332F"
-ORANGE = "#F2A33A"
-YELLOW, YELLOW_DARK = "#F2D04A", "#B8962A"
-PURPLE, PURPLE_DARK = "#9B6FD3", "#6E48A3"
-BLUE, BLUE_DARK = "#5B8FE0", "#3E79C4"
-GREEN, GREEN_DARK = "#5DAA55", "#3E7A3A"
-BLACK = "#2B2118"
+# Besides the stage's shared palette: a few darker outlines of its hues, and this area's own.
+RED_DARK = "#A8332F"
+YELLOW_DARK = "#B8962A"
+PURPLE_DARK = "#6E48A3"
+BLUE_DARK = "#3E79C4"
+GREEN_DARK = "#3E7A3A"
 BRASS, BRASS_LIGHT, BRASS_DARK = "#D9A94A", "#EEC867", "#9C7428"
 GLOW, GLOW_LIGHT, GLOW_DARK = "#7CDB6A", "#D8FFC8", "#3E9A3A"
 PALE_BLUE, PALE_BLUE_DARK = "#A9D8F0", "#6FA9CC"

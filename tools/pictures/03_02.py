@@ -20,6 +20,8 @@ import re
 from pathlib import Path
 
 from areas import area
+from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, ORANGE, PINK,
+                    PURPLE, RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "03_02"
@@ -27,17 +29,7 @@ ITEMS = ROOT / "content" / "pictures" / "items"
 SYMBOLS = ROOT / "content" / "pictures" / "stage" / "03_03"  # the emblem box's symbol tiles
 KITCHEN = area("03_03")  # the emblem box's vine, for the recipe book's cover
 
-# The shared palette of the stage.
-WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
-CREAM, CREAM_LIGHT = "#F1E2C0", "#FFF8D8"
-INK = "#5B4030"
-GRASS, GRASS_DARK = "#6FB35A", "#4E9A4E"
-SKY = "#BFE3F2"
-WATER, WATER_DARK = "#5FA8D3", "#3E79C4"
-STONE, STONE_DARK = "#B5B0A8", "#837E77"
-RED, ORANGE, YELLOW = "#E0524F", "#F2A33A", "#F2D04A"
-PINK, PURPLE, BLUE, GREEN = "#F08FC0", "#9B6FD3", "#5B8FE0", "#5DAA55"
-BLACK = "#2B2118"
+# Besides the stage's shared palette.
 BRASS, BRASS_DARK = "#D9A93F", "#9A7222"
 WHITE = "#FFFFFF"
 

@@ -18,18 +18,14 @@ import math
 import re
 from pathlib import Path
 
+from shared import (BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, RED, SKY, WATER,
+                    WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as vgrad)
+
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "03_03"
 ITEMS = ROOT / "content" / "pictures" / "items"
 
-# The shared palette of the stage.
-WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
-CREAM, CREAM_LIGHT = "#F1E2C0", "#FFF8D8"
-INK = "#5B4030"
-GRASS, GRASS_DARK = "#6FB35A", "#4E9A4E"
-SKY = "#BFE3F2"
-WATER, WATER_DARK = "#5FA8D3", "#3E79C4"
-RED, BLUE, GREEN = "#E0524F", "#5B8FE0", "#5DAA55"
+# Besides the stage's shared palette.
 MARK_RED = "#D9472E"
 # The kitchen's own colours.
 BRASS, BRASS_DARK, BRASS_LIGHT = "#D9A441", "#9C6F22", "#F2CF7A"
@@ -41,14 +37,6 @@ DISH_RIM = "#5B8FE0"
 
 
 # ------------------------------------------------------------------------ SVG building blocks
-
-def svg(width, height, body, defs=""):
-    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n')
-    if defs:
-        head += f"  <defs>\n{defs}  </defs>\n"
-    return head + body + "</svg>\n"
-
 
 def attrs(fill=None, stroke=None, sw=None, extra=""):
     out = ""
@@ -86,13 +74,6 @@ def group(body, transform="", extra=""):
     t = f' transform="{transform}"' if transform else ""
     e = f" {extra}" if extra else ""
     return f"  <g{t}{e}>\n{body}  </g>\n"
-
-
-def vgrad(gid, top, bottom):
-    return (f'    <linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">\n'
-            f'      <stop offset="0%" stop-color="{top}"/>\n'
-            f'      <stop offset="100%" stop-color="{bottom}"/>\n'
-            f"    </linearGradient>\n")
 
 
 def polar(cx, cy, r, clock_hour):
@@ -300,17 +281,17 @@ def door_opening(fraction):
 def hall_kitchendoor():
     body = hall_wall() + hall_decor() + door_frame() + door_leaf()
     body += hall_lock_plate(*HALL_LOCK, opened=False)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 def kitchendoor_frame(fraction):
     body = hall_wall() + hall_decor() + door_frame() + kitchen_glimpse() + door_opening(fraction)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 def kitchenlock_opened():
     """Over the hall's lock plate once the key is used: the key turned, the keyhole aglow."""
-    return svg(100, 130, hall_lock_plate(50, 65, opened=True))
+    return svg(hall_lock_plate(50, 65, opened=True), 100, 130)
 
 
 # ------------------------------------------------------------- Room03_03_02: the kitchen lock
@@ -336,7 +317,7 @@ def kitchenlock(state):
     body += circle(cx, cy + 8, 50, BRASS_LIGHT, BRASS_DARK, 4)
     body += keyhole_with_key(cx, cy - 6, "Item004", 260, state,
                              [(470, 470), (250, 640), (455, 650)])
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # ------------------------------------------------------------------------ the animals, engraved
@@ -516,7 +497,7 @@ def picture_view(painting):
     body += rect(0, 0, 720, 900, "#E6D2A8", extra='opacity="0.25"')
     body += ellipse(360, 450, 330, 400, "#FFFFFF", extra='opacity="0.12"')
     body += framed(painting, 100, 110, 1.0)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # -------------------------------------------------------------- Room03_03_01_01_01: the jar
@@ -534,7 +515,7 @@ def jar_view(lid, wrench=False, solved=False):
                      (0, 0, 0, 0), wrench=wrench, glow=solved)
     if lid == "off":
         body += group(jar_lid(0, 0, 0.62), "translate(130 775) rotate(-8)")
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # --------------------------------------------------------- Room03_03_01_01_01_01: the sliders
@@ -552,7 +533,7 @@ def jar_sliders():
     for x, name in zip(SLIDER_X, ANIMALS):
         body += engraved(name, x, 225, 1.0)
         body += line(x - 40, 300, x + 40, 300, CLAY_DEEP, 4)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 def slider_slot():
@@ -565,14 +546,14 @@ def slider_slot():
         for x1, x2 in ((10, 26), (64, 80)):
             body += line(x1, y + 2, x2, y + 2, CLAY_LIGHT, 5)
             body += line(x1, y, x2, y, CLAY_DEEP, 5)
-    return svg(90, 240, body)
+    return svg(body, 90, 240)
 
 
 def slider_knob():
     body = rect(3, 3, 64, 28, CLAY_LIGHT, CLAY_DEEP, 3, rx=10)
     for x in (24, 35, 46):
         body += line(x, 10, x, 24, CLAY_DARK, 3)
-    return svg(70, 34, body)
+    return svg(body, 70, 34)
 
 
 def tick(cx, cy, s, color, sw):
@@ -585,14 +566,14 @@ def clay_button():
     body = rect(4, 4, 172, 82, CLAY_LIGHT, CLAY_DEEP, 4, rx=41)
     body += rect(16, 14, 148, 62, stroke=CLAY, sw=3, rx=31)
     body += tick(92, 47, 1.0, CLAY_LIGHT, 9) + tick(90, 45, 1.0, CLAY_DEEP, 8)
-    return svg(180, 90, body)
+    return svg(body, 180, 90)
 
 
 def check_button():
     body = rect(4, 4, 152, 68, BRASS, BRASS_DARK, 4, rx=34)
     body += rect(14, 12, 132, 52, stroke=BRASS_LIGHT, sw=3, rx=26)
     body += tick(80, 38, 1.0, "#FFFFFF", 9) + tick(80, 38, 1.0, GRASS_DARK, 7)
-    return svg(160, 76, body)
+    return svg(body, 160, 76)
 
 
 # ------------------------------------------------------------------------------ the cupboard
@@ -758,7 +739,7 @@ def symbol_tile(name, x, y, size):
 
 
 def symbol_picture(name):
-    return svg(130, 130, symbol_tile(name, 0, 0, 130))
+    return svg(symbol_tile(name, 0, 0, 130), 130, 130)
 
 
 def emblem_lid(symbols=None, glow=False):
@@ -780,14 +761,14 @@ def emblem_lid(symbols=None, glow=False):
 
 
 def emblembox_lock():
-    return svg(720, 900, rect(0, 0, 720, 900, "url(#inside)") + emblem_lid(), defs_common())
+    return svg(rect(0, 0, 720, 900, "url(#inside)") + emblem_lid(), defs=defs_common())
 
 
 def emblembox_opening():
     body = rect(0, 0, 720, 900, "url(#inside)") + emblem_lid(BOOK_ANSWER, glow=True)
     body += rect(40, 36, 640, 10, "#FFF3B0", rx=5, extra='opacity="0.9"')
     body += sparkles([(110, 150), (610, 160), (360, 470), (120, 760), (600, 760)], "#FFFFFF", 20)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # ---------------------------------------------------------------------------------- the dishes
@@ -835,7 +816,7 @@ def table(bottle):
         bx, by = BOTTLE
         body += ellipse(bx + 8, by + 95, 52, 12, "#000000", extra='opacity="0.25"')
         body += item("Item005", bx, by, 210)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # ------------------------------------------------------------ Room03_03_01: the kitchen itself
@@ -898,7 +879,7 @@ def kitchen():
     body += path("M586 440 Q586 398 616 398 Q646 398 646 440 Z", RED, "#A8322F", 3)
     body += path("M646 420 L670 404", stroke="#A8322F", sw=6, extra='stroke-linecap="round"')
     body += path("M598 398 Q616 378 634 398", stroke="#4E5A63", sw=4)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # --------------------------------------------------------------- Room03_03_01_01: the counter
@@ -921,7 +902,7 @@ def counter():
     for dx in (-24, -6, 12, 28):
         body += leaf(600 + dx, 500 - abs(dx) * 0.6, 0.6, -90 + dx * 1.5)
     body += clay_jar(360, 592, 0.42, sliders=(0, 0, 0, 0))
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # ---------------------------------------------------- Room03_03_01_01_02: the kitchen cupboard
@@ -932,7 +913,7 @@ CUPBOARD = (130, 80, 590, 760)
 def cupboard_view(opened, panel):
     body = tiles(0, 0, 720, 900, 90)
     body += cupboard(*CUPBOARD, opened=opened, panel=panel)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 def cupboardlock_opened():
@@ -941,7 +922,7 @@ def cupboardlock_opened():
     body = circle(45, 45, 26 * s, GLOW, extra='opacity="0.7"')
     body += cupboard_lock_plate(45, 45, s)
     body += key_in_lock(45, 45 - 8 * s, "Item014", True, 80)
-    return svg(130, 90, body)
+    return svg(body, 130, 90)
 
 
 CUPBOARD_KEYHOLE = (360, 480)
@@ -965,7 +946,7 @@ def cupboardlock(state):
         body += circle(cx, y, 8, BRASS_LIGHT, BRASS_DARK, 3)
     body += keyhole_with_key(cx, cy - 14, "Item014", 240, state,
                              [(250, 330), (480, 640), (250, 620)])
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # --------------------------------------------------- Room03_03_01_01_02_02: inside the cupboard
@@ -989,7 +970,7 @@ def shelf(panel):
         px, py = SUN_PANEL
         body += rect(px - 80, py - 70, 170, 165, "#000000", rx=16, extra='opacity="0.2"')
         body += item("Item015", px, py, 190, -10)
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # ------------------------------------------- Room03_03_01_01_02_02_open: the emblem box, open
@@ -1014,7 +995,7 @@ def emblembox_open_view(lever):
     body += rect(120, 480, 480, 270, WOOD, WOOD_DARK, 5, rx=10)
     body += vine_border(150, 508, 570, 722, amp=6, step=52)
     body += ellipse(360, 760, 250, 14, "#000000", extra='opacity="0.2"')
-    return svg(720, 900, body, defs_common())
+    return svg(body, defs=defs_common())
 
 
 # ------------------------------------------------------------------------------------ output

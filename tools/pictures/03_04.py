@@ -17,24 +17,24 @@ import math
 import re
 from pathlib import Path
 
+from shared import BLACK, BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKY, STONE, WOOD, YELLOW
+from shared import CREAM_LIGHT as CREAM_L, STONE_DARK as STONE_D, WOOD_DARK as WOOD_D
+
 ROOT = Path(__file__).resolve().parents[2]
 ITEMS = ROOT / "content" / "pictures" / "items"
 OUT = ROOT / "content" / "pictures" / "stage" / "03_04"
 
-# The shared palette, and the few shades of it this area needs.
-WOOD, WOOD_D, WOOD_L = "#A77749", "#7A4E2D", "#C0925F"
-CREAM_L = "#FFF8D8"
-INK = "#5B4030"
-STONE, STONE_D, STONE_L = "#B5B0A8", "#837E77", "#C6C1B9"
+# The few shades of the stage's shared palette this area needs (_D darker, _L lighter), and its
+# own colours.
+WOOD_L = "#C0925F"
+STONE_L = "#C6C1B9"
 STONE_2 = "#A9A49C"
-SKY = "#BFE3F2"
-GREEN, GREEN_D = "#5DAA55", "#3F7F3A"
-BLUE, BLUE_D, BLUE_L = "#5B8FE0", "#2F5FB0", "#A5C2F2"
-RED, RED_D, RED_L = "#E0524F", "#A8302E", "#F3A19F"
-YELLOW, YELLOW_D, YELLOW_L = "#F2D04A", "#B8951A", "#FAE89A"
-ORANGE, ORANGE_D = "#F2A33A", "#C7741C"
-PURPLE, PURPLE_D, PURPLE_L = "#9B6FD3", "#5E3C8F", "#D9C4F5"
-BLACK = "#2B2118"
+GREEN_D = "#3F7F3A"
+BLUE_D, BLUE_L = "#2F5FB0", "#A5C2F2"
+RED_D, RED_L = "#A8302E", "#F3A19F"
+YELLOW_D, YELLOW_L = "#B8951A", "#FAE89A"
+ORANGE_D = "#C7741C"
+PURPLE_D, PURPLE_L = "#5E3C8F", "#D9C4F5"
 IRON, IRON_D, IRON_L = "#55545C", "#2E2D33", "#8A8992"
 BRASS, BRASS_D = "#E2B43A", "#A67B16"
 SOOT = "#231B16"

@@ -16,19 +16,16 @@ import math
 import re
 from pathlib import Path
 
+from shared import (BLUE, CREAM, GRASS, INK, ORANGE, PINK, PURPLE, RED, SKY, STONE, WOOD, YELLOW,
+                    num, svg, vgradient as gradient)
+from shared import (CREAM_LIGHT as CREAM_LT, GRASS_DARK as GRASS_DK, STONE_DARK as STONE_DK,
+                    WOOD_DARK as WOOD_DK)
+
 ROOT = Path(__file__).resolve().parent.parent.parent
 PICTURES = ROOT / "content" / "pictures"
 OUT = PICTURES / "stage" / "04"
 
-# The shared palette.
-WOOD, WOOD_DK = "#A77749", "#7A4E2D"
-CREAM, CREAM_LT = "#F1E2C0", "#FFF8D8"
-INK = "#5B4030"
-GRASS, GRASS_DK = "#6FB35A", "#4E9A4E"
-SKY = "#BFE3F2"
-STONE, STONE_DK = "#B5B0A8", "#837E77"
-RED, ORANGE, YELLOW, PINK, PURPLE, BLUE = (
-    "#E0524F", "#F2A33A", "#F2D04A", "#F08FC0", "#9B6FD3", "#5B8FE0")
+# Besides the stage's shared palette (imported above, its shades named _DK and _LT here).
 BLUE_DK = "#3E6CB8"
 
 # The bear's own colours.
@@ -43,27 +40,6 @@ BRASS, BRASS_DK = "#D9A94A", "#9C7226"
 
 
 # ------------------------------------------------------------------ helpers
-
-def svg(body, width=720, height=900, defs=""):
-    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n')
-    if defs:
-        head += f"  <defs>\n{defs}  </defs>\n"
-    return head + body + "</svg>\n"
-
-
-def gradient(gid, top, bottom):
-    return (f'    <linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">\n'
-            f'      <stop offset="0%" stop-color="{top}"/>\n'
-            f'      <stop offset="100%" stop-color="{bottom}"/>\n'
-            f"    </linearGradient>\n")
-
-
-def num(v):
-    """A coordinate as short text: 12, 12.5."""
-    v = round(v, 2)
-    return str(int(v)) if v == int(v) else str(v)
-
 
 def g(body, transform=None, extra=""):
     t = f' transform="{transform}"' if transform else ""

@@ -16,21 +16,23 @@ import math
 import re
 from pathlib import Path
 
+from shared import (CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, SKY, STONE, STONE_DARK, WATER,
+                    WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as gradient)
+
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "05"
 ITEMS = ROOT / "content" / "pictures" / "items"
 
 W, H = 720, 900
 
-# The stage's shared palette, and the few shades this area adds to it.
-SKY, SKY_LIGHT = "#BFE3F2", "#E6F5FB"
-WATER, WATER_DARK, WATER_LIGHT = "#5FA8D3", "#3E79C4", "#8CC6E6"
+# The few shades this area adds to the stage's shared palette.
+SKY_LIGHT = "#E6F5FB"
+WATER_LIGHT = "#8CC6E6"
 FOAM = "#F4FBFF"
 SAND, SAND_DARK, SAND_LINE = "#F3DDA6", "#E3C486", "#C29A55"
-GRASS, GRASS_DARK, GRASS_LIGHT, GRASS_LINE = "#6FB35A", "#4E9A4E", "#8FCB6E", "#3B7A3B"
-WOOD, WOOD_DARK, WOOD_LIGHT, WOOD_DEEP = "#A77749", "#7A4E2D", "#C4925E", "#5A3820"
-STONE, STONE_DARK, STONE_LIGHT, STONE_DEEP = "#B5B0A8", "#837E77", "#CFCBC4", "#66615B"
-CREAM, CREAM_LIGHT, INK = "#F1E2C0", "#FFF8D8", "#5B4030"
+GRASS_LIGHT, GRASS_LINE = "#8FCB6E", "#3B7A3B"
+WOOD_LIGHT, WOOD_DEEP = "#C4925E", "#5A3820"
+STONE_LIGHT, STONE_DEEP = "#CFCBC4", "#66615B"
 BRASS, BRASS_DARK, BRASS_LIGHT = "#D9B45A", "#9C7A2E", "#F0D68A"
 SEAL, SEAL_DARK, SEAL_LIGHT, SEAL_NOSE = "#8A6B57", "#5C4535", "#B39378", "#3A2A20"
 SADDLE, SADDLE_DARK = "#E0524F", "#A8322F"
@@ -40,22 +42,6 @@ LIT_GREEN = "#4CAE4C"
 
 
 # ------------------------------------------------------------------ frame
-
-
-def svg(body, defs="", w=W, h=H):
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-    if defs:
-        head += f"  <defs>\n{defs}  </defs>\n"
-    return head + body + "</svg>\n"
-
-
-def gradient(gid, top, bottom):
-    return (
-        f'    <linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">\n'
-        f'      <stop offset="0%" stop-color="{top}"/>\n'
-        f'      <stop offset="100%" stop-color="{bottom}"/>\n'
-        "    </linearGradient>\n"
-    )
 
 
 OUTDOOR_DEFS = (
@@ -494,7 +480,7 @@ def beach():
     body += f'  <ellipse cx="400" cy="656" rx="170" ry="22" fill="{SAND_LINE}" opacity="0.45"/>\n'
     body += sealion_side(250, 440, 1.0, saddle=True)  # the saddle cloth it swam over in
     body += pebbles(600, 800) + pebbles(250, 850)
-    return svg(body, OUTDOOR_DEFS)
+    return svg(body, defs=OUTDOOR_DEFS)
 
 
 def island_sealion():
@@ -511,7 +497,7 @@ def island_sealion():
         f'  <path d="M0 840 C160 826 300 856 420 838 S640 828 720 846" fill="none" stroke="{FOAM}" stroke-width="6" '
         'stroke-linecap="round"/>\n'
     )
-    return svg(body, OUTDOOR_DEFS)
+    return svg(body, defs=OUTDOOR_DEFS)
 
 
 def swim_back(frame):
@@ -533,7 +519,7 @@ def swim_back(frame):
         "  </g>\n"
     )
     body += sealion_head_back(360, 640, 1.0)
-    return svg(body, OUTDOOR_DEFS)
+    return svg(body, defs=OUTDOOR_DEFS)
 
 
 def island_grass():
@@ -543,7 +529,7 @@ def island_grass():
     body += palm(150, 840, 200, 300, 1.1)
     body += grass_patch(440, 760, 330, 230, seed=2)
     body += pebbles(620, 850)
-    return svg(body, OUTDOOR_DEFS)
+    return svg(body, defs=OUTDOOR_DEFS)
 
 
 def grass_ground():
@@ -557,7 +543,7 @@ def grass_view(state):
     body = grass_ground()
     if state == "whole":
         body += grass_patch(360, 700, 520, 380, seed=5)
-        return svg(body, OUTDOOR_DEFS)
+        return svg(body, defs=OUTDOOR_DEFS)
     # The grass pushed aside to both sides of a dug patch.
     body += f'  <ellipse cx="360" cy="600" rx="190" ry="96" fill="{SOIL}" stroke="{SOIL_DARK}" stroke-width="4"/>\n'
     body += blades(700, 70, 200, 6, 330, 5, lean=-0.9) + blades(700, 520, 650, 6, 330, 6, lean=0.9)
@@ -573,7 +559,7 @@ def grass_view(state):
         )
         for cx, cy, r in [(250, 470, 16), (210, 420, 11), (470, 450, 14), (300, 400, 9), (520, 520, 12)]:
             body += f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{SOIL}" stroke="{SOIL_DARK}" stroke-width="3"/>\n'
-        return svg(body, OUTDOOR_DEFS)
+        return svg(body, defs=OUTDOOR_DEFS)
     # Dug: a hole, a heap of soil thrown beside it; the star panel in it until taken.
     body += f'  <ellipse cx="360" cy="582" rx="132" ry="68" fill="{SOIL_DEEP}" stroke="{SOIL_DARK}" stroke-width="5"/>\n'
     if state == "panel":
@@ -588,7 +574,7 @@ def grass_view(state):
     )
     for cx, cy, r in [(300, 736, 9), (60, 748, 7), (560, 700, 8)]:
         body += f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{SOIL}" stroke="{SOIL_DARK}" stroke-width="3"/>\n'
-    return svg(body, OUTDOOR_DEFS)
+    return svg(body, defs=OUTDOOR_DEFS)
 
 
 def panelbox_view(state):
@@ -610,7 +596,7 @@ def panelbox_view(state):
         body += f'  <ellipse cx="254" cy="{BOX_TOP - 16}" rx="70" ry="12" fill="{GLOW}" opacity="0.9"/>\n'
         body += item(18, 254, 250, 230, rotate=-35)
         body += sparkle(170, 200, 18, GLOW) + sparkle(340, 160, 14, GLOW) + sparkle(330, 300, 10)
-    return svg(body, OUTDOOR_DEFS)
+    return svg(body, defs=OUTDOOR_DEFS)
 
 
 def chest_view(is_open):
@@ -637,7 +623,7 @@ def chest_view(is_open):
             f'  <path d="M336 384 L384 384 L384 430 Q360 446 336 430 Z" fill="{BRASS_LIGHT}" stroke="{BRASS_DARK}" stroke-width="4" stroke-linejoin="round"/>\n'
             f'  <circle cx="360" cy="452" r="11" fill="{BRASS_LIGHT}" stroke="{BRASS_DARK}" stroke-width="4"/>\n'
         )
-        return svg(body, OUTDOOR_DEFS)
+        return svg(body, defs=OUTDOOR_DEFS)
     # Open: the lid swung up behind, the drawer with its keypad inside.
     body += (
         f'  <path d="M120 300 C120 90 600 90 600 300 Z" fill="{WOOD_DEEP}" stroke="{WOOD_DARK}" stroke-width="5" stroke-linejoin="round"/>\n'
@@ -657,7 +643,7 @@ def chest_view(is_open):
         '    <rect x="488" y="520" width="36" height="186"/>\n'
         "  </g>\n"
     )
-    return svg(body, OUTDOOR_DEFS)
+    return svg(body, defs=OUTDOOR_DEFS)
 
 
 def drawer_front():
@@ -715,8 +701,8 @@ def keypad_view(is_open):
 
 def key_picture(name):
     if name == "enter":
-        return svg(enter_key_body(), w=KEY, h=KEY)
-    return svg(arrow_key_body(KEY_TURNS[name]), w=KEY, h=KEY)
+        return svg(enter_key_body(), KEY, KEY)
+    return svg(arrow_key_body(KEY_TURNS[name]), KEY, KEY)
 
 
 PICTURES = {

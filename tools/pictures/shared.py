@@ -1,0 +1,43 @@
+"""What the area picture scripts share: the stage's palette, the SVG document frame with its
+gradient definitions, and the short number text of coordinates. A script imports the names it
+uses; a change here changes every area's pictures, so rerun them all after one.
+
+Only the standard library is used.
+"""
+
+# The stage's shared palette.
+WOOD, WOOD_DARK = "#A77749", "#7A4E2D"
+CREAM, CREAM_LIGHT = "#F1E2C0", "#FFF8D8"
+INK = "#5B4030"
+GRASS, GRASS_DARK = "#6FB35A", "#4E9A4E"
+SKY = "#BFE3F2"
+WATER, WATER_DARK = "#5FA8D3", "#3E79C4"
+STONE, STONE_DARK = "#B5B0A8", "#837E77"
+RED, ORANGE, YELLOW = "#E0524F", "#F2A33A", "#F2D04A"
+PINK, PURPLE, BLUE, GREEN = "#F08FC0", "#9B6FD3", "#5B8FE0", "#5DAA55"
+BLACK = "#2B2118"
+
+
+def num(v):
+    """A coordinate as short text, to two decimals: 12, 12.5, 12.25."""
+    v = round(v, 2)
+    return str(int(v)) if v == int(v) else str(v)
+
+
+def svg(body, width=720, height=900, defs=""):
+    """The picture file's text: body (indented lines) inside the <svg> element, defs (the
+    gradients' lines) in a <defs> block before it when there are any."""
+    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n')
+    if defs:
+        head += f"  <defs>\n{defs}  </defs>\n"
+    return head + body + "</svg>\n"
+
+
+def vgradient(gid, top, bottom):
+    """A top-to-bottom linear gradient from colour top to colour bottom, as lines for svg()'s
+    defs."""
+    return (f'    <linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">\n'
+            f'      <stop offset="0%" stop-color="{top}"/>\n'
+            f'      <stop offset="100%" stop-color="{bottom}"/>\n'
+            f"    </linearGradient>\n")
