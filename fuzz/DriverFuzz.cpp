@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (WaitsLong(input)) {
     return -1;
   }
-  HeadlessDriver driver(setup.engine, DriverHooks{&setup.audio, {}, {}, {}, {}});
+  DriverHooks hooks;
+  hooks.audio = &setup.audio;
+  HeadlessDriver driver(setup.engine, hooks);
   std::istringstream in(input);
   std::ostringstream out;
   driver.Run(in, out);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/BuildInfo.h"
+#include "app/ContentFolder.h"
 #include "platform/PictureLibrary.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/YamlScene.h"
@@ -12,7 +12,8 @@
 using namespace quindle;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const ContentPaths content{build_info::kContentDir};
+  // The shipped content, found as the game finds it from its build folder.
+  static const ContentPaths content{ContentBeside(ExecutableFolder())};
   static PictureLibrary pictures;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // Standing among the shipped scenes, so that includes of the shipped parts resolve.
