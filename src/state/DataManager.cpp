@@ -16,8 +16,9 @@ namespace {
 constexpr std::size_t kSlotCount = 6;
 constexpr std::size_t kItemCount = static_cast<std::size_t>(ItemTypes::MAX);
 constexpr std::size_t kFlagCount = static_cast<std::size_t>(LogicFlags::Max);
-// A record with the standard counts: three lists of a marker byte, a count and the elements.
-constexpr std::size_t kRecordBytes = 3 * 5 + 4 * (kSlotCount + kItemCount + kFlagCount);
+// A record with the standard counts: the item bar's slots, the items and the flags.
+constexpr std::size_t kRecordBytes =
+    ListBytes(kSlotCount) + ListBytes(kItemCount) + ListBytes(kFlagCount);
 
 template <class E>
 std::vector<std::int32_t> ToInts(const std::vector<E>& list) {

@@ -69,8 +69,11 @@ AdOverlay& AdOverlay::Install(Engine& engine) {
   // A full-screen ad answers the back key as on a phone: it closes as its close button would, and
   // the game under it never sees the key (the title screen would quit from under the ad).
   engine.AddBeforeScriptsHook([&engine] {
+    if (!engine.BackKeyDown()) {
+      return;
+    }
     AdsSdk& sdk = engine.Services().Get<AdsSdk>();
-    if (engine.BackKeyDown() && sdk.Showing()) {
+    if (sdk.Showing()) {
       engine.TakeBackKey();
       sdk.CloseShowingAd();
     }

@@ -56,9 +56,12 @@ std::vector<SaveFault> ParseSaveFaults(std::string_view text) {
     const auto* found = std::find_if(std::begin(kNames), std::end(kNames),
                                      [&](const auto& entry) { return entry.first == word; });
     if (found == std::end(kNames)) {
-      throw std::invalid_argument("'" + std::string(word) +
-                                  "' is not a save fault (ok, create, write, flush, rename, "
-                                  "folder-flush, full)");
+      std::string names;
+      for (const auto& [name, fault] : kNames) {
+        names += (names.empty() ? "" : ", ") + std::string(name);
+      }
+      throw std::invalid_argument("'" + std::string(word) + "' is not a save fault (" + names +
+                                  ")");
     }
     faults.push_back(found->second);
     start = comma + 1;

@@ -512,7 +512,7 @@ void ListWriter::WriteList(std::span<const std::int32_t> values) {
     throw SaveError("save writer on " + Quote(id_) + ": a list of " +
                     std::to_string(values.size()) + " elements does not fit a 32-bit count");
   }
-  bytes_.reserve(bytes_.size() + 5 + 4 * values.size());
+  bytes_.reserve(bytes_.size() + ListBytes(values.size()));
   bytes_.push_back(kListMarker);
   AppendInt32(bytes_, static_cast<std::int32_t>(values.size()));
   for (const std::int32_t value : values) {

@@ -83,8 +83,7 @@ class SaveFolder {
   void KeepAside(std::string_view id, std::string_view new_id);
 
  private:
-  std::optional<std::vector<std::byte>> TryRead(std::string_view id,
-                                                std::size_t limit = kReadLimit) const;
+  std::optional<std::vector<std::byte>> TryRead(std::string_view id, std::size_t limit) const;
   void Publish(std::string_view id, std::span<const std::byte> bytes);
   std::string Describe(std::string_view id) const;
 
@@ -93,6 +92,12 @@ class SaveFolder {
   int folder_fd_ = -1;
   unsigned temp_counter_ = 0;
 };
+
+// The bytes a list of `count` values takes in an entry: a marker byte, its count and the values,
+// each four bytes.
+constexpr std::size_t ListBytes(std::size_t count) {
+  return 5 + 4 * count;
+}
 
 // Collects lists and commits them as one whole entry. Nothing touches the disk before Commit, so
 // a writer dropped without Commit (by an exception or otherwise) leaves the entry as it was.
