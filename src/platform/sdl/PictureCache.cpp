@@ -64,35 +64,33 @@ Raster PictureCache::Get(PictureHandle picture, int pixelWidth, int pixelHeight)
       return raster;
     }
   }
-  if (Raster raster = TakeAhead(picture, ClampSide(pixelWidth), ClampSide(pixelHeight));
-      raster.texture != nullptr) {
-    return raster;
-  }
-  Source& source = SourceOf(picture);
+  std::optional<PicturesAhead::Ready> ahead =
+      TakeAhead(picture, ClampSide(pixelWidth), ClampSide(pixelHeight));
+  Source& source = ahead ? Adopt(picture, std::move(ahead->source)) : SourceOf(picture);
   source.lastDrawn = frame_;
   Key key = KeyFor(source, picture, pixelWidth, pixelHeight);
-  SurfacePtr pixels = Pixels(source, picture, key.width, key.height);
+  SurfacePtr pixels =
+      ahead ? std::move(ahead->pixels) : Pixels(source, picture, key.width, key.height);
   if (source.failed) {
     key = {picture, ClampSide(pixelWidth), ClampSide(pixelHeight)};
   }
   return rasters_.Insert(key, RasterFromSurface(renderer_, std::move(pixels)), frame_);
 }
 
-Raster PictureCache::TakeAhead(PictureHandle picture, int width, int height) {
-  std::optional<PicturesAhead::Ready> ready;
-  if (ahead_) {
-    ready = ahead_->Take(picture, width, height);
+std::optional<PicturesAhead::Ready> PictureCache::TakeAhead(PictureHandle picture, int width,
+                                                            int height) {
+  if (!ahead_) {
+    return std::nullopt;
   }
-  if (!ready) {
-    return {};
-  }
+  return ahead_->Take(picture, width, height);
+}
+
+PictureCache::Source& PictureCache::Adopt(PictureHandle picture, PictureSource file) {
   Source& source = sources_[picture];
   if (!source.file && !source.failed) {
-    source.file = std::move(ready->source);
+    source.file = std::move(file);
   }
-  source.lastDrawn = frame_;
-  Key key = KeyFor(source, picture, width, height);
-  return rasters_.Insert(key, RasterFromSurface(renderer_, std::move(ready->pixels)), frame_);
+  return source;
 }
 
 void PictureCache::AwaitAhead(std::chrono::milliseconds timeout) {

@@ -67,8 +67,10 @@ class PictureCache {
   };
 
   Key KeyFor(const Source& source, PictureHandle picture, int pixelWidth, int pixelHeight) const;
-  // The raster of a surface the worker made ahead; an empty raster when there is none.
-  Raster TakeAhead(PictureHandle picture, int width, int height);
+  // The surface the worker made ahead for the picture at this size, if it did.
+  std::optional<PicturesAhead::Ready> TakeAhead(PictureHandle picture, int width, int height);
+  // The picture's entry, given the file the worker read when it has none of its own.
+  Source& Adopt(PictureHandle picture, PictureSource file);
   Source& SourceOf(PictureHandle picture);
   SurfacePtr Pixels(Source& source, PictureHandle picture, int width, int height);
   void Fail(Source& source, PictureHandle picture, const std::string& reason);
