@@ -58,7 +58,10 @@ std::vector<SaveFault> ParseSaveFaults(std::string_view text) {
     if (found == std::end(kNames)) {
       std::string names;
       for (const auto& [name, fault] : kNames) {
-        names += (names.empty() ? "" : ", ") + std::string(name);
+        if (!names.empty()) {
+          names += ", ";
+        }
+        names += name;
       }
       throw std::invalid_argument("'" + std::string(word) + "' is not a save fault (" + names +
                                   ")");
