@@ -38,6 +38,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
 import make_record  # noqa: E402  (the record's layout and its writer's arguments)
+import plays  # noqa: E402  (the headless game driven command by command)
 
 RECORD = "Quindle"
 RECORD_SIZE = 1239
@@ -218,38 +219,19 @@ CRASH_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error
                "terminate called", "Segmentation fault")
 
 
-class Game:
+class Game(plays.Game):
+    """A game whose standard error is added to a file, read back to tell a crash."""
+
     def __init__(self, binary, save_dir, options, stderr_path):
         self.stderr_path = Path(stderr_path)
         self.stderr_from = self.stderr_path.stat().st_size if self.stderr_path.exists() else 0
         self.stderr = open(stderr_path, "ab")
-        self.proc = subprocess.Popen([str(binary), "--headless", "--save-dir", str(save_dir)]
-                                     + options, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=self.stderr, text=True, cwd=ROOT)
-
-    def send(self, command):
-        """The answer, or None when the game has ended."""
-        try:
-            self.proc.stdin.write(command + "\n")
-            self.proc.stdin.flush()
-        except (BrokenPipeError, OSError):
-            return None
-        line = self.proc.stdout.readline()
-        return json.loads(line) if line else None
+        super().__init__(binary, save_dir, options, self.stderr)
 
     def close(self):
-        if self.proc.poll() is None:
-            try:
-                self.proc.stdin.close()
-            except OSError:
-                pass
-            try:
-                self.proc.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        code = super().close()
         self.stderr.close()
-        return self.proc.returncode
+        return code
 
     def crashed(self):
         """Whether the ended game crashed. Its exit code 1 also means a command failed."""

@@ -4,6 +4,7 @@ save folder, each with its options (`#| quindle ...`), perhaps a progress record
 docs/content.md. Only the standard library is used.
 """
 
+import json
 import shlex
 import subprocess
 import sys
@@ -41,3 +42,37 @@ def write_record(save_dir, arguments):
     """Writes the run's progress record into the save folder, as the tests do."""
     subprocess.run([sys.executable, str(ROOT / "tools" / "make_record.py"), str(save_dir)]
                    + list(arguments), check=True, stdout=subprocess.DEVNULL)
+
+
+class Game:
+    """One headless run of the game, driven command by command; its standard error goes to
+    `stderr` (a file open for writing, or discarded)."""
+
+    def __init__(self, binary, save_dir, options, stderr=subprocess.DEVNULL):
+        self.proc = subprocess.Popen([str(binary), "--headless", "--save-dir", str(save_dir)]
+                                     + list(options), stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=stderr, text=True, cwd=ROOT)
+
+    def send(self, command):
+        """The answer, or None when the game has ended."""
+        try:
+            self.proc.stdin.write(command + "\n")
+            self.proc.stdin.flush()
+        except (BrokenPipeError, OSError):
+            return None
+        line = self.proc.stdout.readline()
+        return json.loads(line) if line else None
+
+    def close(self):
+        """Ends the run (killed when it does not end in 30 s); answers its exit code."""
+        if self.proc.poll() is None:
+            try:
+                self.proc.stdin.close()
+            except OSError:
+                pass
+            try:
+                self.proc.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        return self.proc.returncode

@@ -14,38 +14,13 @@ Only the standard library is used.
 
 import argparse
 import hashlib
-import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-from plays import ROOT, runs_of, write_record
+from plays import ROOT, Game, runs_of, write_record
 
 CHANGING = ("tap ", "tapxy ", "wait ", "key ")
-
-
-class Game:
-    """One headless run, driven command by command."""
-
-    def __init__(self, binary, save_dir, lang, options):
-        args = [str(binary), "--headless", "--save-dir", str(save_dir)]
-        args += [o for o in options if o not in ("--lang", "en", "ja")] + ["--lang", lang]
-        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, text=True, cwd=ROOT)
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        answer = self.proc.stdout.readline()
-        if not answer:
-            return None
-        return json.loads(answer)
-
-    def close(self):
-        if self.proc.poll() is None:
-            self.proc.stdin.close()
-        self.proc.wait(timeout=30)
 
 
 def steps_of(command, frame=0.2):
@@ -84,7 +59,8 @@ def play_in(play, lang, binary, out):
             if run.record is not None:
                 write_record(save_dir, run.record)
             commands = run.commands
-            game = Game(binary, save_dir, lang, run.options)
+            options = [o for o in run.options if o not in ("--lang", "en", "ja")]
+            game = Game(binary, save_dir, options + ["--lang", lang])
             try:
                 for command in [None] + commands:
                     for step in steps_of(command):
