@@ -10,14 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "state/RecordBytes.h"
+#include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -25,27 +24,16 @@ namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 using testing::FreshRecordBytes;
 using testing::GameProcess;
 using testing::RecordBytes;
 using testing::StoredInt;
 using testing::TempFolder;
+using testing::WriteFileBytes;
 
 // The first ids of the workshop scene's items: the key on the rack, the coin in the chest.
 constexpr std::int32_t kKey = 34;
-
-std::vector<std::byte> FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  const auto bytes = std::as_bytes(std::span(text));
-  return {bytes.begin(), bytes.end()};
-}
-
-void WriteFile(const fs::path& file, const std::vector<std::byte>& bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::string> NamesStartingWith(const fs::path& folder, const std::string& prefix) {
   std::vector<std::string> names;
@@ -117,7 +105,7 @@ TEST_F(SaveFolderTrouble, ARecordOfOtherCountsOrWithANonItemIsKeptAsideOnceAndPl
     SCOPED_TRACE(what);
     fs::remove_all(save);
     fs::create_directories(save);
-    WriteFile(record, bytes);
+    WriteFileBytes(record, bytes);
     {
       auto game = Start();
       PickUpTheKey(*game);
@@ -150,7 +138,7 @@ TEST_F(SaveFolderTrouble, AnUnreadableRecordIsPlayedAroundAndNeverWrittenOver) {
       {"a FIFO, which would hold the start", [](const fs::path& p) { ::mkfifo(p.c_str(), 0666); }},
       {"no permission to read it",
        [](const fs::path& p) {
-         WriteFile(p, FreshRecordBytes());
+         WriteFileBytes(p, FreshRecordBytes());
          fs::permissions(p, fs::perms::none);
        }},
   };
@@ -214,8 +202,8 @@ TEST_F(SaveFolderTrouble, ALinkToAnEndlessFileOrADeviceIsReadNoFurtherThanAValid
 TEST_F(SaveFolderTrouble, ADamagedSettingIsKeptAsideOnceAndStoredAsItsDefault) {
   const fs::path setting = save / "Quindle.SoundButton.IsSoundOff";
   const std::string damaged = "bool perhaps\n";
-  WriteFile(setting, {reinterpret_cast<const std::byte*>(damaged.data()),
-                      reinterpret_cast<const std::byte*>(damaged.data() + damaged.size())});
+  WriteFileBytes(setting, {reinterpret_cast<const std::byte*>(damaged.data()),
+                           reinterpret_cast<const std::byte*>(damaged.data() + damaged.size())});
   for (int run = 0; run < 3; ++run) {
     auto game = Start();
     for (const char* command :
@@ -249,7 +237,7 @@ TEST_F(SaveFolderTrouble, TemporaryFilesOfEndedGamesAreRemovedAtTheNextStart) {
   const std::string ended = ".tmp-" + std::to_string(EndedProcess());
   const std::string running = ".tmp-" + std::to_string(::getpid()) + "-0";
   for (const std::string& name : {ended + "-0", ended + "-17", running, std::string(".tmp-x-1")}) {
-    WriteFile(save / name, FreshRecordBytes());
+    WriteFileBytes(save / name, FreshRecordBytes());
   }
   auto game = Start();
   EXPECT_TRUE(Ok(game->Ask("state")));

@@ -12,16 +12,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
-#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "state/RecordBytes.h"
+#include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -29,6 +27,7 @@ namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 using testing::FreshRecordBytes;
 using testing::GameProcess;
 using testing::TempFolder;
@@ -40,13 +39,6 @@ constexpr int kDefaultKills = 12;
 int Kills() {
   const char* text = std::getenv("QUINDLE_CRASH_KILLS");
   return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : kDefaultKills;
-}
-
-Bytes FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  const auto bytes = std::as_bytes(std::span(text));
-  return {bytes.begin(), bytes.end()};
 }
 
 // One round of progress, from the title screen back to it: the reset, the key picked up, the
