@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "state/RecordBytes.h"
+#include "support/DriverAnswer.h"
 #include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -24,6 +25,7 @@ namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnswerIsOk;
 using testing::FileBytes;
 using testing::FreshRecordBytes;
 using testing::GameProcess;
@@ -54,10 +56,6 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-bool Ok(const std::string& answer) {
-  return answer.rfind("{\"ok\":true", 0) == 0;
-}
-
 class SaveFolderTrouble : public ::testing::Test {
  protected:
   SaveFolderTrouble() {
@@ -79,7 +77,7 @@ class SaveFolderTrouble : public ::testing::Test {
     for (const char* tap : {"tap ContinueButton", "tap ArrowLeft", "tap ArrowLeft", "tap DoorSpot",
                             "tap ToGet", "tap KeySpot"}) {
       const std::string answer = game.Ask(tap);
-      ASSERT_TRUE(Ok(answer)) << tap << ": " << answer << "\n" << game.Log();
+      ASSERT_TRUE(AnswerIsOk(answer)) << tap << ": " << answer << "\n" << game.Log();
     }
     const std::string state = game.Ask("state");
     EXPECT_NE(state.find(R"("slots":[{"item":"Item035")"), std::string::npos) << state;
@@ -113,7 +111,7 @@ TEST_F(SaveFolderTrouble, ARecordOfOtherCountsOrWithANonItemIsKeptAsideOnceAndPl
       EXPECT_EQ(Count(game->Log(), "is damaged"), 1u) << game->Log();
     }
     auto again = Start();
-    EXPECT_TRUE(Ok(again->Ask("tap ContinueButton")));
+    EXPECT_TRUE(AnswerIsOk(again->Ask("tap ContinueButton")));
     const std::string state = again->Ask("state");
     EXPECT_NE(state.find(R"("slots":[{"item":"Item035")"), std::string::npos) << state;
     EXPECT_EQ(again->Finish(), 0) << again->Log();
@@ -175,7 +173,7 @@ TEST_F(SaveFolderTrouble, AFolderThatCannotBeWrittenIsPlayedFromMemoryAndLoggedO
                             fs::perms::others_exec);
   auto game = Start({}, /*unprivileged=*/true);
   PickUpTheKey(*game);
-  EXPECT_TRUE(Ok(game->Ask("tap ArrowDown")));
+  EXPECT_TRUE(AnswerIsOk(game->Ask("tap ArrowDown")));
   EXPECT_EQ(game->Finish(), 0) << game->Log();
   EXPECT_EQ(Count(game->Log(), "progress not saved"), 1u) << game->Log();
   EXPECT_EQ(FileBytes(record), stored);
@@ -208,7 +206,7 @@ TEST_F(SaveFolderTrouble, ADamagedSettingIsKeptAsideOnceAndStoredAsItsDefault) {
     auto game = Start();
     for (const char* command :
          {"tap OptionsButton", "tap OptionsCloseButton", "tap OptionsButton"}) {
-      EXPECT_TRUE(Ok(game->Ask(command))) << command;
+      EXPECT_TRUE(AnswerIsOk(game->Ask(command))) << command;
     }
     EXPECT_EQ(game->Finish(), 0) << game->Log();
   }
@@ -240,7 +238,7 @@ TEST_F(SaveFolderTrouble, TemporaryFilesOfEndedGamesAreRemovedAtTheNextStart) {
     WriteFileBytes(save / name, FreshRecordBytes());
   }
   auto game = Start();
-  EXPECT_TRUE(Ok(game->Ask("state")));
+  EXPECT_TRUE(AnswerIsOk(game->Ask("state")));
   EXPECT_EQ(game->Finish(), 0) << game->Log();
   EXPECT_NE(game->Log().find("removed 2 temporary file(s)"), std::string::npos) << game->Log();
   const auto left = NamesStartingWith(save, ".tmp-");
@@ -291,9 +289,9 @@ TEST_F(SaveFolderTrouble, EachInjectedSaveFaultLeavesTheRecordAndTheNextChangeWr
 
     // The next change: the key selected and used on the chest, which gives the coin.
     for (const char* tap : {"tap ArrowDown", "tap ToUse", "tap ItemSlot0", "tap ChestLock"}) {
-      EXPECT_TRUE(Ok(game->Ask(tap))) << tap;
+      EXPECT_TRUE(AnswerIsOk(game->Ask(tap))) << tap;
     }
-    EXPECT_TRUE(Ok(game->Ask("wait 3")));
+    EXPECT_TRUE(AnswerIsOk(game->Ask("wait 3")));
     const auto whole = FileBytes(record);
     EXPECT_EQ(whole.size(), 1239u);
     EXPECT_EQ(StoredInt(whole, 5), kKey + 1) << "the coin in the first slot";

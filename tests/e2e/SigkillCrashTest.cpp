@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "state/RecordBytes.h"
+#include "support/DriverAnswer.h"
 #include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -27,6 +28,7 @@ namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnswerIsOk;
 using testing::FileBytes;
 using testing::FreshRecordBytes;
 using testing::GameProcess;
@@ -86,12 +88,12 @@ class SigkillCrash : public ::testing::Test {
   // started, so that the start button asks for the reset from then on.
   std::vector<Bytes> RecordsOfARound() {
     auto game = Start();
-    EXPECT_EQ(game->Ask("tap StartButton").rfind("{\"ok\":true", 0), 0u);
-    EXPECT_EQ(game->Ask("tap HomeButton").rfind("{\"ok\":true", 0), 0u);
+    EXPECT_TRUE(AnswerIsOk(game->Ask("tap StartButton")));
+    EXPECT_TRUE(AnswerIsOk(game->Ask("tap HomeButton")));
     std::vector<Bytes> records = {FileBytes(record)};
     for (const std::string& command : kRound) {
       const std::string answer = game->Ask(command);
-      EXPECT_EQ(answer.rfind("{\"ok\":true", 0), 0u) << command << ": " << answer;
+      EXPECT_TRUE(AnswerIsOk(answer)) << command << ": " << answer;
       records.push_back(FileBytes(record));
     }
     EXPECT_EQ(game->Finish(), 0) << game->Log();
@@ -151,8 +153,7 @@ TEST_F(SigkillCrash, EveryKillLeavesAWholeWrittenRecordThatTheNextStartTakes) {
     const bool carriesKey = state.find(R"("slots":[{"item":"Item035")") != std::string::npos;
     const bool carriesCoin = state.find(R"("slots":[{"item":"Item036")") != std::string::npos;
     const std::int32_t slot0 = testing::StoredInt(before, 5);
-    if (entered.rfind("{\"ok\":true", 0) != 0 || carriesKey != (slot0 == 34) ||
-        carriesCoin != (slot0 == 35)) {
+    if (!AnswerIsOk(entered) || carriesKey != (slot0 == 34) || carriesCoin != (slot0 == 35)) {
       ++notStartedFrom;
       ADD_FAILURE() << "kill " << kill << ": started as " << state.substr(0, 160);
     }
@@ -181,7 +182,7 @@ TEST_F(SigkillCrash, EveryKillLeavesAWholeWrittenRecordThatTheNextStartTakes) {
   }
   // The folder after a last start: no temporary file is left.
   auto last = Start();
-  EXPECT_EQ(last->Ask("state").rfind("{\"ok\":true", 0), 0u);
+  EXPECT_TRUE(AnswerIsOk(last->Ask("state")));
   EXPECT_EQ(last->Finish(), 0);
   for (const auto& entry : fs::directory_iterator(save)) {
     leftoverAfterStart += entry.path().filename().string().starts_with(".tmp-");
