@@ -29,7 +29,9 @@ using testing::AnswerIsOk;
 using testing::FileBytes;
 using testing::FreshRecordBytes;
 using testing::GameProcess;
+using testing::ItemOffset;
 using testing::RecordBytes;
+using testing::SlotOffset;
 using testing::StoredInt;
 using testing::TempFolder;
 using testing::WriteFileBytes;
@@ -120,7 +122,8 @@ TEST_F(SaveFolderTrouble, ARecordOfOtherCountsOrWithANonItemIsKeptAsideOnceAndPl
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(FileBytes(save / kept[0]), bytes) << "kept whole";
     EXPECT_EQ(FileBytes(record).size(), 1239u);
-    EXPECT_EQ(StoredInt(FileBytes(record), 5), kKey) << "the fresh record is played and saved";
+    EXPECT_EQ(StoredInt(FileBytes(record), SlotOffset(0)), kKey)
+        << "the fresh record is played and saved";
   }
 }
 
@@ -278,8 +281,8 @@ TEST_F(SaveFolderTrouble, EachInjectedSaveFaultLeavesTheRecordAndTheNextChangeWr
     PickUpTheKey(*game);
     const auto afterFault = FileBytes(record);
     EXPECT_EQ(afterFault.size(), 1239u);
-    EXPECT_EQ(StoredInt(afterFault, 5), kKey) << "the first save went through";
-    EXPECT_EQ(StoredInt(afterFault, 34 + 4 * kKey), c.replaced ? 1 : 0)
+    EXPECT_EQ(StoredInt(afterFault, SlotOffset(0)), kKey) << "the first save went through";
+    EXPECT_EQ(StoredInt(afterFault, ItemOffset(kKey)), c.replaced ? 1 : 0)
         << (c.replaced ? "the entry was replaced before the folder flush failed"
                        : "the stored record keeps its previous contents");
     EXPECT_TRUE(NamesStartingWith(save, ".tmp-").empty()) << "no temporary file is left";
@@ -294,9 +297,9 @@ TEST_F(SaveFolderTrouble, EachInjectedSaveFaultLeavesTheRecordAndTheNextChangeWr
     EXPECT_TRUE(AnswerIsOk(game->Ask("wait 3")));
     const auto whole = FileBytes(record);
     EXPECT_EQ(whole.size(), 1239u);
-    EXPECT_EQ(StoredInt(whole, 5), kKey + 1) << "the coin in the first slot";
-    EXPECT_EQ(StoredInt(whole, 34 + 4 * kKey), 2) << "the key used";
-    EXPECT_EQ(StoredInt(whole, 34 + 4 * (kKey + 1)), 1) << "the coin carried";
+    EXPECT_EQ(StoredInt(whole, SlotOffset(0)), kKey + 1) << "the coin in the first slot";
+    EXPECT_EQ(StoredInt(whole, ItemOffset(kKey)), 2) << "the key used";
+    EXPECT_EQ(StoredInt(whole, ItemOffset(kKey + 1)), 1) << "the coin carried";
     EXPECT_NE(game->Ask("log").find("saved again"), std::string::npos);
     EXPECT_EQ(game->Finish(), 0) << game->Log();
   }

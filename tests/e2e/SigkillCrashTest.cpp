@@ -32,6 +32,9 @@ using testing::AnswerIsOk;
 using testing::FileBytes;
 using testing::FreshRecordBytes;
 using testing::GameProcess;
+using testing::kFlagList;
+using testing::kItemList;
+using testing::kSlotList;
 using testing::TempFolder;
 
 using Bytes = std::vector<std::byte>;
@@ -60,7 +63,7 @@ bool Between(const Bytes& record, const Bytes& before, const Bytes& after) {
   }
   for (std::size_t i = 0; i < record.size(); i += 1) {
     // Compare whole 32-bit values, each with the byte run it belongs to.
-    const bool marker = i == 0 || i == 29 || i == 434;
+    const bool marker = i == kSlotList || i == kItemList || i == kFlagList;
     const std::size_t width = marker ? 1 : 4;
     const auto same = [&](const Bytes& other) {
       return std::equal(record.begin() + static_cast<std::ptrdiff_t>(i),
@@ -152,7 +155,7 @@ TEST_F(SigkillCrash, EveryKillLeavesAWholeWrittenRecordThatTheNextStartTakes) {
     }
     const bool carriesKey = state.find(R"("slots":[{"item":"Item035")") != std::string::npos;
     const bool carriesCoin = state.find(R"("slots":[{"item":"Item036")") != std::string::npos;
-    const std::int32_t slot0 = testing::StoredInt(before, 5);
+    const std::int32_t slot0 = testing::StoredInt(before, testing::SlotOffset(0));
     if (!AnswerIsOk(entered) || carriesKey != (slot0 == 34) || carriesCoin != (slot0 == 35)) {
       ++notStartedFrom;
       ADD_FAILURE() << "kill " << kill << ": started as " << state.substr(0, 160);
