@@ -154,9 +154,7 @@ TEST(HeadlessBinaryTest, AnswersOneJsonLineACommandAndExitsOneAfterAFailure) {
 // JSON: bad UTF-8 and NUL bytes are never echoed raw, an endless line is refused without being
 // split into words, and no command takes arguments it would ignore.
 TEST(HeadlessBinaryTest, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
-  const std::string dir =
-      (std::filesystem::temp_directory_path() / ("quindle-bytes-" + std::to_string(::getpid())))
-          .string();
+  const testing::TempFolder folder;
   struct Line {
     std::string text;
     std::string error;  // what the answer's error must say; empty for a success
@@ -180,7 +178,7 @@ TEST(HeadlessBinaryTest, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
   for (const Line& l : lines) {
     input += l.text + "\n";
   }
-  const testing::BinaryRun run = RunHeadless(input, std::filesystem::path(dir) / "save");
+  const testing::BinaryRun run = RunHeadless(input, folder.path() / "save");
   EXPECT_EQ(run.exitCode, 1);
   std::istringstream answers(run.out);
   std::size_t count = 0;
@@ -200,16 +198,13 @@ TEST(HeadlessBinaryTest, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
     }
   }
   EXPECT_EQ(count, lines.size());
-  std::filesystem::remove_all(dir);
 }
 
 // Command lines the game cannot make sense of are refused before it starts, each with a message
 // that says why: a script that is a folder, two modes at once, an empty folder to save in.
 TEST(HeadlessBinaryTest, ACommandLineItCannotUseIsRefusedBeforeTheGameStarts) {
-  const std::string dir =
-      (std::filesystem::temp_directory_path() / ("quindle-args-" + std::to_string(::getpid())))
-          .string();
-  std::filesystem::create_directories(dir);
+  const testing::TempFolder folder;
+  const std::string dir = folder.path().string();
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--headless", "--save-dir", dir + "/save", "--script", dir}, "is a folder, not a file"},
       {{"--headless", "--check", "--save-dir", dir + "/save"},
@@ -225,7 +220,6 @@ TEST(HeadlessBinaryTest, ACommandLineItCannotUseIsRefusedBeforeTheGameStarts) {
     EXPECT_NE((run.out + run.err).find(c.second), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir + "/save")) << "the game did not start";
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(HeadlessBinaryTest, AFreshSaveFolderHoldsTheFreshProgressRecordAfterStart) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DriverAnswer.h"
 #include "support/GameBinary.h"
 #include "support/TempFolder.h"
 
@@ -248,7 +249,7 @@ void CheckRun(const Place& place, const GameRun& run, const RunOutput& output) {
     const std::string& answer = output.answers[i];
     const std::string at = place.At(c.line) + ": `" + c.text + "` answered\n  " + answer + "\n";
     if (!ExpectsFailure(c)) {
-      EXPECT_EQ(answer.rfind("{\"ok\":true", 0), 0u) << at << "  expected it to succeed";
+      EXPECT_TRUE(testing::AnswerIsOk(answer)) << at << "  expected it to succeed";
     }
     for (const Expectation& e : c.expectations) {
       EXPECT_TRUE(Holds(e, answer)) << at << "  expected it " << Verb(e.kind) << "\n  " << e.text

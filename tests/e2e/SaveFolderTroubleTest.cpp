@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "state/RecordBytes.h"
+#include "support/DriverAnswer.h"
+#include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -25,27 +25,19 @@ namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnswerIsOk;
+using testing::FileBytes;
 using testing::FreshRecordBytes;
 using testing::GameProcess;
+using testing::ItemOffset;
 using testing::RecordBytes;
+using testing::SlotOffset;
 using testing::StoredInt;
 using testing::TempFolder;
+using testing::WriteFileBytes;
 
 // The first ids of the workshop scene's items: the key on the rack, the coin in the chest.
 constexpr std::int32_t kKey = 34;
-
-std::vector<std::byte> FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  const auto bytes = std::as_bytes(std::span(text));
-  return {bytes.begin(), bytes.end()};
-}
-
-void WriteFile(const fs::path& file, const std::vector<std::byte>& bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::string> NamesStartingWith(const fs::path& folder, const std::string& prefix) {
   std::vector<std::string> names;
@@ -64,10 +56,6 @@ std::size_t Count(const std::string& text, const std::string& part) {
     ++count;
   }
   return count;
-}
-
-bool Ok(const std::string& answer) {
-  return answer.rfind("{\"ok\":true", 0) == 0;
 }
 
 class SaveFolderTrouble : public ::testing::Test {
@@ -91,7 +79,7 @@ class SaveFolderTrouble : public ::testing::Test {
     for (const char* tap : {"tap ContinueButton", "tap ArrowLeft", "tap ArrowLeft", "tap DoorSpot",
                             "tap ToGet", "tap KeySpot"}) {
       const std::string answer = game.Ask(tap);
-      ASSERT_TRUE(Ok(answer)) << tap << ": " << answer << "\n" << game.Log();
+      ASSERT_TRUE(AnswerIsOk(answer)) << tap << ": " << answer << "\n" << game.Log();
     }
     const std::string state = game.Ask("state");
     EXPECT_NE(state.find(R"("slots":[{"item":"Item035")"), std::string::npos) << state;
@@ -117,7 +105,7 @@ TEST_F(SaveFolderTrouble, ARecordOfOtherCountsOrWithANonItemIsKeptAsideOnceAndPl
     SCOPED_TRACE(what);
     fs::remove_all(save);
     fs::create_directories(save);
-    WriteFile(record, bytes);
+    WriteFileBytes(record, bytes);
     {
       auto game = Start();
       PickUpTheKey(*game);
@@ -125,7 +113,7 @@ TEST_F(SaveFolderTrouble, ARecordOfOtherCountsOrWithANonItemIsKeptAsideOnceAndPl
       EXPECT_EQ(Count(game->Log(), "is damaged"), 1u) << game->Log();
     }
     auto again = Start();
-    EXPECT_TRUE(Ok(again->Ask("tap ContinueButton")));
+    EXPECT_TRUE(AnswerIsOk(again->Ask("tap ContinueButton")));
     const std::string state = again->Ask("state");
     EXPECT_NE(state.find(R"("slots":[{"item":"Item035")"), std::string::npos) << state;
     EXPECT_EQ(again->Finish(), 0) << again->Log();
@@ -134,7 +122,8 @@ TEST_F(SaveFolderTrouble, ARecordOfOtherCountsOrWithANonItemIsKeptAsideOnceAndPl
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(FileBytes(save / kept[0]), bytes) << "kept whole";
     EXPECT_EQ(FileBytes(record).size(), 1239u);
-    EXPECT_EQ(StoredInt(FileBytes(record), 5), kKey) << "the fresh record is played and saved";
+    EXPECT_EQ(StoredInt(FileBytes(record), SlotOffset(0)), kKey)
+        << "the fresh record is played and saved";
   }
 }
 
@@ -150,7 +139,7 @@ TEST_F(SaveFolderTrouble, AnUnreadableRecordIsPlayedAroundAndNeverWrittenOver) {
       {"a FIFO, which would hold the start", [](const fs::path& p) { ::mkfifo(p.c_str(), 0666); }},
       {"no permission to read it",
        [](const fs::path& p) {
-         WriteFile(p, FreshRecordBytes());
+         WriteFileBytes(p, FreshRecordBytes());
          fs::permissions(p, fs::perms::none);
        }},
   };
@@ -187,7 +176,7 @@ TEST_F(SaveFolderTrouble, AFolderThatCannotBeWrittenIsPlayedFromMemoryAndLoggedO
                             fs::perms::others_exec);
   auto game = Start({}, /*unprivileged=*/true);
   PickUpTheKey(*game);
-  EXPECT_TRUE(Ok(game->Ask("tap ArrowDown")));
+  EXPECT_TRUE(AnswerIsOk(game->Ask("tap ArrowDown")));
   EXPECT_EQ(game->Finish(), 0) << game->Log();
   EXPECT_EQ(Count(game->Log(), "progress not saved"), 1u) << game->Log();
   EXPECT_EQ(FileBytes(record), stored);
@@ -214,13 +203,13 @@ TEST_F(SaveFolderTrouble, ALinkToAnEndlessFileOrADeviceIsReadNoFurtherThanAValid
 TEST_F(SaveFolderTrouble, ADamagedSettingIsKeptAsideOnceAndStoredAsItsDefault) {
   const fs::path setting = save / "Quindle.SoundButton.IsSoundOff";
   const std::string damaged = "bool perhaps\n";
-  WriteFile(setting, {reinterpret_cast<const std::byte*>(damaged.data()),
-                      reinterpret_cast<const std::byte*>(damaged.data() + damaged.size())});
+  WriteFileBytes(setting, {reinterpret_cast<const std::byte*>(damaged.data()),
+                           reinterpret_cast<const std::byte*>(damaged.data() + damaged.size())});
   for (int run = 0; run < 3; ++run) {
     auto game = Start();
     for (const char* command :
          {"tap OptionsButton", "tap OptionsCloseButton", "tap OptionsButton"}) {
-      EXPECT_TRUE(Ok(game->Ask(command))) << command;
+      EXPECT_TRUE(AnswerIsOk(game->Ask(command))) << command;
     }
     EXPECT_EQ(game->Finish(), 0) << game->Log();
   }
@@ -249,10 +238,10 @@ TEST_F(SaveFolderTrouble, TemporaryFilesOfEndedGamesAreRemovedAtTheNextStart) {
   const std::string ended = ".tmp-" + std::to_string(EndedProcess());
   const std::string running = ".tmp-" + std::to_string(::getpid()) + "-0";
   for (const std::string& name : {ended + "-0", ended + "-17", running, std::string(".tmp-x-1")}) {
-    WriteFile(save / name, FreshRecordBytes());
+    WriteFileBytes(save / name, FreshRecordBytes());
   }
   auto game = Start();
-  EXPECT_TRUE(Ok(game->Ask("state")));
+  EXPECT_TRUE(AnswerIsOk(game->Ask("state")));
   EXPECT_EQ(game->Finish(), 0) << game->Log();
   EXPECT_NE(game->Log().find("removed 2 temporary file(s)"), std::string::npos) << game->Log();
   const auto left = NamesStartingWith(save, ".tmp-");
@@ -292,8 +281,8 @@ TEST_F(SaveFolderTrouble, EachInjectedSaveFaultLeavesTheRecordAndTheNextChangeWr
     PickUpTheKey(*game);
     const auto afterFault = FileBytes(record);
     EXPECT_EQ(afterFault.size(), 1239u);
-    EXPECT_EQ(StoredInt(afterFault, 5), kKey) << "the first save went through";
-    EXPECT_EQ(StoredInt(afterFault, 34 + 4 * kKey), c.replaced ? 1 : 0)
+    EXPECT_EQ(StoredInt(afterFault, SlotOffset(0)), kKey) << "the first save went through";
+    EXPECT_EQ(StoredInt(afterFault, ItemOffset(kKey)), c.replaced ? 1 : 0)
         << (c.replaced ? "the entry was replaced before the folder flush failed"
                        : "the stored record keeps its previous contents");
     EXPECT_TRUE(NamesStartingWith(save, ".tmp-").empty()) << "no temporary file is left";
@@ -303,14 +292,14 @@ TEST_F(SaveFolderTrouble, EachInjectedSaveFaultLeavesTheRecordAndTheNextChangeWr
 
     // The next change: the key selected and used on the chest, which gives the coin.
     for (const char* tap : {"tap ArrowDown", "tap ToUse", "tap ItemSlot0", "tap ChestLock"}) {
-      EXPECT_TRUE(Ok(game->Ask(tap))) << tap;
+      EXPECT_TRUE(AnswerIsOk(game->Ask(tap))) << tap;
     }
-    EXPECT_TRUE(Ok(game->Ask("wait 3")));
+    EXPECT_TRUE(AnswerIsOk(game->Ask("wait 3")));
     const auto whole = FileBytes(record);
     EXPECT_EQ(whole.size(), 1239u);
-    EXPECT_EQ(StoredInt(whole, 5), kKey + 1) << "the coin in the first slot";
-    EXPECT_EQ(StoredInt(whole, 34 + 4 * kKey), 2) << "the key used";
-    EXPECT_EQ(StoredInt(whole, 34 + 4 * (kKey + 1)), 1) << "the coin carried";
+    EXPECT_EQ(StoredInt(whole, SlotOffset(0)), kKey + 1) << "the coin in the first slot";
+    EXPECT_EQ(StoredInt(whole, ItemOffset(kKey)), 2) << "the key used";
+    EXPECT_EQ(StoredInt(whole, ItemOffset(kKey + 1)), 1) << "the coin carried";
     EXPECT_NE(game->Ask("log").find("saved again"), std::string::npos);
     EXPECT_EQ(game->Finish(), 0) << game->Log();
   }

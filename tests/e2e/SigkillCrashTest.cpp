@@ -12,16 +12,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
-#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "state/RecordBytes.h"
+#include "support/DriverAnswer.h"
+#include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -29,8 +28,13 @@ namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnswerIsOk;
+using testing::FileBytes;
 using testing::FreshRecordBytes;
 using testing::GameProcess;
+using testing::kFlagList;
+using testing::kItemList;
+using testing::kSlotList;
 using testing::TempFolder;
 
 using Bytes = std::vector<std::byte>;
@@ -40,13 +44,6 @@ constexpr int kDefaultKills = 12;
 int Kills() {
   const char* text = std::getenv("QUINDLE_CRASH_KILLS");
   return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : kDefaultKills;
-}
-
-Bytes FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  const auto bytes = std::as_bytes(std::span(text));
-  return {bytes.begin(), bytes.end()};
 }
 
 // One round of progress, from the title screen back to it: the reset, the key picked up, the
@@ -66,7 +63,7 @@ bool Between(const Bytes& record, const Bytes& before, const Bytes& after) {
   }
   for (std::size_t i = 0; i < record.size(); i += 1) {
     // Compare whole 32-bit values, each with the byte run it belongs to.
-    const bool marker = i == 0 || i == 29 || i == 434;
+    const bool marker = i == kSlotList || i == kItemList || i == kFlagList;
     const std::size_t width = marker ? 1 : 4;
     const auto same = [&](const Bytes& other) {
       return std::equal(record.begin() + static_cast<std::ptrdiff_t>(i),
@@ -94,12 +91,12 @@ class SigkillCrash : public ::testing::Test {
   // started, so that the start button asks for the reset from then on.
   std::vector<Bytes> RecordsOfARound() {
     auto game = Start();
-    EXPECT_EQ(game->Ask("tap StartButton").rfind("{\"ok\":true", 0), 0u);
-    EXPECT_EQ(game->Ask("tap HomeButton").rfind("{\"ok\":true", 0), 0u);
+    EXPECT_TRUE(AnswerIsOk(game->Ask("tap StartButton")));
+    EXPECT_TRUE(AnswerIsOk(game->Ask("tap HomeButton")));
     std::vector<Bytes> records = {FileBytes(record)};
     for (const std::string& command : kRound) {
       const std::string answer = game->Ask(command);
-      EXPECT_EQ(answer.rfind("{\"ok\":true", 0), 0u) << command << ": " << answer;
+      EXPECT_TRUE(AnswerIsOk(answer)) << command << ": " << answer;
       records.push_back(FileBytes(record));
     }
     EXPECT_EQ(game->Finish(), 0) << game->Log();
@@ -158,9 +155,8 @@ TEST_F(SigkillCrash, EveryKillLeavesAWholeWrittenRecordThatTheNextStartTakes) {
     }
     const bool carriesKey = state.find(R"("slots":[{"item":"Item035")") != std::string::npos;
     const bool carriesCoin = state.find(R"("slots":[{"item":"Item036")") != std::string::npos;
-    const std::int32_t slot0 = testing::StoredInt(before, 5);
-    if (entered.rfind("{\"ok\":true", 0) != 0 || carriesKey != (slot0 == 34) ||
-        carriesCoin != (slot0 == 35)) {
+    const std::int32_t slot0 = testing::StoredInt(before, testing::SlotOffset(0));
+    if (!AnswerIsOk(entered) || carriesKey != (slot0 == 34) || carriesCoin != (slot0 == 35)) {
       ++notStartedFrom;
       ADD_FAILURE() << "kill " << kill << ": started as " << state.substr(0, 160);
     }
@@ -189,7 +185,7 @@ TEST_F(SigkillCrash, EveryKillLeavesAWholeWrittenRecordThatTheNextStartTakes) {
   }
   // The folder after a last start: no temporary file is left.
   auto last = Start();
-  EXPECT_EQ(last->Ask("state").rfind("{\"ok\":true", 0), 0u);
+  EXPECT_TRUE(AnswerIsOk(last->Ask("state")));
   EXPECT_EQ(last->Finish(), 0);
   for (const auto& entry : fs::directory_iterator(save)) {
     leftoverAfterStart += entry.path().filename().string().starts_with(".tmp-");

@@ -68,10 +68,7 @@ class FlagAfterUseRoomTest : public FlagRoomTest {
     auto& room = AddRoom<FlagAfterUseRoomManager>("Room01");
     DescribeFlag(room, room.flagParam);
     UseParameter& use = room.useParam;
-    use.ItemType = Key;
-    use.BeforeSprite = Picture("locked.svg");
-    use.AfterSprite = Picture("open.svg");
-    use.UseButton = &AddHotSpot(room.GetNode(), "Lock");
+    DescribeKeyLock(room, use);
     use.AfterInputUI = &AddNode(room.GetNode(), "OpenInputs");
     return room;
   }
@@ -117,10 +114,7 @@ class GetAfterFlagRoomTest : public FlagRoomTest {
     auto& room = AddRoom<GetAfterFlagRoomManager>("Room01");
     DescribeFlag(room, room.flagParam);
     GetParameter& get = room.getParam;
-    get.ItemType = Coin;
-    get.BeforeSprite = Picture("coin.svg");
-    get.AfterSprite = Picture("empty.svg");
-    get.GetButton = &AddHotSpot(room.GetNode(), "Coin");
+    DescribeCoinPickUp(room, get);
     get.AfterInputUI = &AddNode(room.GetNode(), "EmptyInputs");
     return room;
   }

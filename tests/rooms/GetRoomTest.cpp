@@ -18,20 +18,14 @@ class GetRoomTest : public RoomSceneFixture {
  protected:
   // A coin lying in a drawer: picked up from a hot spot, with an input node for each look.
   void DescribeCoin(Script& room, GetParameter& get) {
-    get.ItemType = Coin;
-    get.BeforeSprite = Picture("coin.svg");
-    get.AfterSprite = Picture("empty.svg");
-    get.GetButton = &AddHotSpot(room.GetNode(), "Coin", "pick");
+    DescribeCoinPickUp(room, get, "pick");
     get.BeforeInputUI = &AddNode(room.GetNode(), "CoinInputs");
     get.AfterInputUI = &AddNode(room.GetNode(), "EmptyInputs");
     get.AnimeParam.AnimeSprites = {Picture("grab.svg")};
   }
   // A lock opened with the key.
   void DescribeLock(Script& room, UseParameter& use) {
-    use.ItemType = Key;
-    use.BeforeSprite = Picture("locked.svg");
-    use.AfterSprite = Picture("open.svg");
-    use.UseButton = &AddHotSpot(room.GetNode(), "Lock", "unlock");
+    DescribeKeyLock(room, use, "unlock");
     use.AfterInputUI = &AddNode(room.GetNode(), "OpenInputs");
     use.AnimeParam.AnimeSprites = {Picture("turn.svg")};
   }

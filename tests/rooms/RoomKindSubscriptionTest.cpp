@@ -36,17 +36,9 @@ constexpr LogicFlags Plate = LogicFlags::LogicFlag021;
 
 class RoomKindSubscriptionTest : public RoomSceneFixture {
  public:
-  void Pickup(GetParameter& get, Script& room) {
-    get.ItemType = Coin;
-    get.BeforeSprite = Picture("coin.svg");
-    get.AfterSprite = Picture("empty.svg");
-    get.GetButton = &AddHotSpot(room.GetNode(), "Coin", "pick");
-  }
+  void Pickup(GetParameter& get, Script& room) { DescribeCoinPickUp(room, get, "pick"); }
   void Lock(UseParameter& use, Script& room) {
-    use.ItemType = Key;
-    use.BeforeSprite = Picture("locked.svg");
-    use.AfterSprite = Picture("open.svg");
-    use.UseButton = &AddHotSpot(room.GetNode(), "Lock", "unlock");
+    DescribeKeyLock(room, use, "unlock");
     use.UsedFlag = Flag;
   }
   // One plate that wants the gem: laying it there solves the table.

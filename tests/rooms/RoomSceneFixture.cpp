@@ -105,6 +105,22 @@ EventButton& RoomSceneFixture::AddHotSpot(Node& parent, const std::string& name,
   return spot;
 }
 
+void RoomSceneFixture::DescribeCoinPickUp(Script& room, GetParameter& get,
+                                          const std::string& clickSound) {
+  get.ItemType = items::Coin;
+  get.BeforeSprite = Picture("coin.svg");
+  get.AfterSprite = Picture("empty.svg");
+  get.GetButton = &AddHotSpot(room.GetNode(), "Coin", clickSound);
+}
+
+void RoomSceneFixture::DescribeKeyLock(Script& room, UseParameter& use,
+                                       const std::string& clickSound) {
+  use.ItemType = items::Key;
+  use.BeforeSprite = Picture("locked.svg");
+  use.AfterSprite = Picture("open.svg");
+  use.UseButton = &AddHotSpot(room.GetNode(), "Lock", clickSound);
+}
+
 Node& RoomSceneFixture::AddAuthoredRooms(const std::filesystem::path& sceneInTests,
                                          const std::vector<std::string>& pictures,
                                          const std::vector<std::string>& sounds) {

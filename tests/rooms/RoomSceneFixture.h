@@ -17,6 +17,8 @@
 #include "platform/save/SaveFileOps.h"
 #include "platform/save/SaveFolder.h"
 #include "rooms/EventButton.h"
+#include "rooms/GetParameter.h"
+#include "rooms/UseParameter.h"
 #include "state/DataManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
@@ -69,6 +71,12 @@ class RoomSceneFixture : public EngineFixture {
     return script;
   }
   Node& AddNode(Node& parent, const std::string& name) { return parent.AddChild(name); }
+  // The coin lying in the room: coin.svg until it is picked up from the hot spot "Coin",
+  // empty.svg after. Its inputs and animation are each test's own.
+  void DescribeCoinPickUp(Script& room, GetParameter& get, const std::string& clickSound = "click");
+  // The lock the key opens: locked.svg until the key is used on the hot spot "Lock", open.svg
+  // after. What the use records and shows after is each test's own.
+  void DescribeKeyLock(Script& room, UseParameter& use, const std::string& clickSound = "click");
   // Rooms authored as a scene file kept with the tests (its path inside the tests' folder),
   // whose roots are hidden room nodes, placed beside the others. The pictures and sounds it names
   // are made in the content folder first. Fails the test with every problem of the file.

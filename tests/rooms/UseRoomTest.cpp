@@ -20,10 +20,7 @@ class UseRoomTest : public RoomSceneFixture {
   Kind& MakeLock() {
     Kind& room = AddRoom<Kind>("Room01");
     UseParameter& use = room.useParam;
-    use.ItemType = Key;
-    use.BeforeSprite = Picture("locked.svg");
-    use.AfterSprite = Picture("open.svg");
-    use.UseButton = &AddHotSpot(room.GetNode(), "Lock", "unlock");
+    DescribeKeyLock(room, use, "unlock");
     use.AfterInputUI = &AddNode(room.GetNode(), "Drawer");
     use.AnimeParam.AnimeSprites = {Picture("turn1.svg"), Picture("turn2.svg")};
     return room;

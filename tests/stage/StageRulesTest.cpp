@@ -62,14 +62,16 @@ class StageRulesTest : public ::testing::Test {
 
   // Every node of the scene, depth first.
   static void ForEachNode(const std::function<void(const Node&)>& visit) {
-    std::function<void(const Node&)> walk = [&](const Node& node) {
-      visit(node);
-      for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        walk(node.ChildAt(i));
-      }
-    };
     for (const auto& root : scene_->roots) {
-      walk(*root);
+      ForEachNode(*root, visit);
+    }
+  }
+
+  // `top` and every node under it, depth first.
+  static void ForEachNode(const Node& top, const std::function<void(const Node&)>& visit) {
+    visit(top);
+    for (std::size_t i = 0; i < top.ChildCount(); ++i) {
+      ForEachNode(top.ChildAt(i), visit);
     }
   }
 
@@ -282,7 +284,7 @@ TEST_F(StageRulesTest, NoHotSpotUnderTheArrowsOrInTheBannerStrip) {
       {"ArrowRight", {270, -160, 350, -20}},
       {"ArrowDown", {-70, 260, 70, 340}},
   };
-  std::function<void(const Node&)> walk = [&](const Node& node) {
+  ForEachNode(*rooms, [&](const Node& node) {
     if (node.Get<Button>() != nullptr) {
       const Box box = CanvasBox(node);
       SCOPED_TRACE(node.Path());
@@ -291,11 +293,7 @@ TEST_F(StageRulesTest, NoHotSpotUnderTheArrowsOrInTheBannerStrip) {
         EXPECT_FALSE(box.Overlaps(place)) << "under " << arrow;
       }
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-      walk(node.ChildAt(i));
-    }
-  };
-  walk(*rooms);
+  });
 }
 
 }  // namespace

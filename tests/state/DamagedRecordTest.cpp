@@ -20,7 +20,10 @@ namespace {
 
 using testing::FreshRecordBytes;
 using ::testing::HasSubstr;
+using testing::kFlagList;
+using testing::kItemList;
 using testing::RecordBytes;
+using testing::SlotOffset;
 using testing::TempFolder;
 
 std::vector<std::byte> Text(std::string_view text) {
@@ -36,7 +39,7 @@ struct Damage {
 // Some progress, then a damage that the reader must refuse.
 std::vector<std::byte> ProgressWith(const std::function<void(std::vector<std::byte>&)>& damage) {
   auto bytes = FreshRecordBytes();
-  bytes[5] = std::byte{3};  // slot 0 holds Item004
+  bytes[SlotOffset(0)] = std::byte{3};  // slot 0 holds Item004
   damage(bytes);
   return bytes;
 }
@@ -44,10 +47,13 @@ std::vector<std::byte> ProgressWith(const std::function<void(std::vector<std::by
 const Damage kDamages[] = {
     {"Empty", [] { return std::vector<std::byte>{}; }},
     {"TruncatedInTheItemList", [] { return ProgressWith([](auto& b) { b.resize(200); }); }},
-    {"TruncatedBeforeTheFlagList", [] { return ProgressWith([](auto& b) { b.resize(434); }); }},
-    {"WrongMarker", [] { return ProgressWith([](auto& b) { b[29] = std::byte{7}; }); }},
-    {"NegativeCount", [] { return ProgressWith([](auto& b) { b[438] = std::byte{0x80}; }); }},
-    {"CountBeyondTheEnd", [] { return ProgressWith([](auto& b) { b[437] = std::byte{0x10}; }); }},
+    {"TruncatedBeforeTheFlagList",
+     [] { return ProgressWith([](auto& b) { b.resize(kFlagList); }); }},
+    {"WrongMarker", [] { return ProgressWith([](auto& b) { b[kItemList] = std::byte{7}; }); }},
+    {"NegativeCount",
+     [] { return ProgressWith([](auto& b) { b[kFlagList + 4] = std::byte{0x80}; }); }},
+    {"CountBeyondTheEnd",
+     [] { return ProgressWith([](auto& b) { b[kFlagList + 3] = std::byte{0x10}; }); }},
     {"ASettingsValue", [] { return Text("bool true\n"); }},
     // Well-formed lists that are not the record: the game would have no room to show.
     {"ThreeSlots",
@@ -69,7 +75,8 @@ const Damage kDamages[] = {
      [] {
        return RecordBytes({std::vector<std::int32_t>(6, -1), std::vector<std::int32_t>(100, 0)});
      }},
-    {"SlotHoldsIdFifty", [] { return ProgressWith([](auto& b) { b[9] = std::byte{50}; }); }},
+    {"SlotHoldsIdFifty",
+     [] { return ProgressWith([](auto& b) { b[SlotOffset(1)] = std::byte{50}; }); }},
     {"SlotHoldsMinusTwo",
      [] {
        return RecordBytes({{-1, -2, -1, -1, -1, -1},

@@ -15,9 +15,12 @@
 namespace quindle {
 namespace {
 
+using testing::FlagOffset;
 using testing::FreshRecordBytes;
 using ::testing::HasSubstr;
+using testing::ItemOffset;
 using testing::RecordBytes;
+using testing::SlotOffset;
 using testing::StoredInt;
 
 ItemTypes ItemId(int id) {
@@ -79,11 +82,12 @@ TEST_F(DataManagerTest, EachSetterWritesItsOneEntryAtOnce) {
   };
   // The last entry of each list, so that an off-by-one in the layout shows.
   const std::vector<Case> cases = {
-      {"slot 5", [](DataManager& d) { d.SaveBelongingItem(5, ItemTypes::Item050); }, 5 + 4 * 5, 49},
+      {"slot 5", [](DataManager& d) { d.SaveBelongingItem(5, ItemTypes::Item050); }, SlotOffset(5),
+       49},
       {"item 99", [](DataManager& d) { d.SaveItemStatus(ItemId(99), ItemStatus::Used); },
-       34 + 4 * 99, 2},
+       ItemOffset(99), 2},
       {"flag 199", [](DataManager& d) { d.SaveFlagStatus(FlagId(199), LogicStatus::Clear); },
-       439 + 4 * 199, 1},
+       FlagOffset(199), 1},
   };
   DataManager& data = Create();
   auto expected = FreshRecordBytes();
@@ -159,7 +163,7 @@ TEST_F(DataManagerTest, AFlagHoldingAnItemIdReadsAsItsValue) {
                         Case{49, static_cast<LogicStatus>(49), false}}) {
     SCOPED_TRACE(c.itemId);
     data.SaveFlagStatus(LogicFlags::LogicFlag010, static_cast<LogicStatus>(c.itemId));
-    EXPECT_EQ(StoredInt(Stored(), 439 + 4 * 9), c.itemId) << "stored as the id itself";
+    EXPECT_EQ(StoredInt(Stored(), FlagOffset(9)), c.itemId) << "stored as the id itself";
     data.Load();
     EXPECT_EQ(data.GetFlagStatus(LogicFlags::LogicFlag010), c.reads);
     EXPECT_EQ(data.IsClearFlag(LogicFlags::LogicFlag010), c.clear);
@@ -260,7 +264,7 @@ TEST_F(DataManagerTest, AFailedWriteIsLoggedAndTheGameGoesOnWithTheChangeInMemor
   TakeErrors();
   data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
   for (int f = 0; f < flag; ++f) {
-    EXPECT_EQ(StoredInt(Stored(), 439 + 4 * static_cast<std::size_t>(f)), 1)
+    EXPECT_EQ(StoredInt(Stored(), FlagOffset(f)), 1)
         << "the next save writes the kept change of flag " << f;
   }
   EXPECT_EQ(engine.Log().Count("saved again"), 1u);
@@ -277,7 +281,8 @@ TEST_F(DataManagerTest, AFolderThatCannotBeWrittenIsLoggedOnceAndPlayGoesOn) {
   TakeErrors();
   fileOps.SetDiskFull(false);
   data.SaveFlagStatus(LogicFlags::LogicFlag002, LogicStatus::Clear);
-  EXPECT_EQ(StoredInt(Stored(), 5), 2) << "the whole record, with every change, once it can be";
+  EXPECT_EQ(StoredInt(Stored(), SlotOffset(0)), 2)
+      << "the whole record, with every change, once it can be";
 }
 
 TEST_F(DataManagerTest, AFailedFolderFlushIsLoggedWithTheEntryAlreadyReplaced) {
@@ -286,7 +291,7 @@ TEST_F(DataManagerTest, AFailedFolderFlushIsLoggedWithTheEntryAlreadyReplaced) {
   data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
   EXPECT_EQ(engine.Log().Count("may not survive a power loss"), 1u);
   TakeErrors();
-  EXPECT_EQ(StoredInt(Stored(), 34), 1);
+  EXPECT_EQ(StoredInt(Stored(), ItemOffset(0)), 1);
 }
 
 // A second manager destroys its node and must leave the record to the first: it neither reads

@@ -4,7 +4,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/ItemTypes.h"
+
 namespace quindle::testing {
+
+// The lengths of the record's lists before the last (the flag states): the bar's slots and the
+// item states.
+inline constexpr std::size_t kSlots = 6;
+inline constexpr std::size_t kItemStates = static_cast<std::size_t>(ItemTypes::MAX);
+
+// Where each list starts in the record: its marker byte, then its count, then its elements.
+inline constexpr std::size_t kSlotList = 0;
+inline constexpr std::size_t kItemList = kSlotList + 5 + 4 * kSlots;
+inline constexpr std::size_t kFlagList = kItemList + 5 + 4 * kItemStates;
+
+// Where one element of a list is stored.
+constexpr std::size_t SlotOffset(std::size_t slot) {
+  return kSlotList + 5 + 4 * slot;
+}
+constexpr std::size_t ItemOffset(std::size_t id) {
+  return kItemList + 5 + 4 * id;
+}
+constexpr std::size_t FlagOffset(std::size_t flag) {
+  return kFlagList + 5 + 4 * flag;
+}
 
 // The bytes of a record of three lists, encoded here by hand (marker 0, count, elements, all
 // 32-bit little-endian) so that tests check the stored layout independently of the writer.

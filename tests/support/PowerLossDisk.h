@@ -6,19 +6,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/save/SaveFileOps.h"
+#include "support/FileBytes.h"
 
 namespace quindle::testing {
 
@@ -40,7 +38,7 @@ class PowerLossDisk final : public SaveFileOps {
   explicit PowerLossDisk(std::filesystem::path folder) : folder_(std::move(folder)) {
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
       const int inode = NewInode();
-      inodes_[inode].cached = inodes_[inode].durable = ReadFile(entry.path());
+      inodes_[inode].cached = inodes_[inode].durable = FileBytes(entry.path());
       cachedNames_[entry.path().filename().string()] = inode;
     }
     durableNames_ = cachedNames_;
@@ -150,16 +148,8 @@ class PowerLossDisk final : public SaveFileOps {
     Bytes cached;
   };
 
-  static Bytes ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    const auto bytes = std::as_bytes(std::span(text));
-    return {bytes.begin(), bytes.end()};
-  }
   static void WriteFile(const std::filesystem::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteFileBytes(file, bytes);
     std::filesystem::permissions(
         file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
