@@ -14,8 +14,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/VideoSession.h"
 #include "platform/sdl/Window.h"
+#include "support/PlayFile.h"
 
 namespace quindle {
 namespace {
@@ -37,30 +36,6 @@ constexpr double kWaitStepSeconds = 0.1;
 // The least time a person looks at what is shown before tapping; with gaps, the pictures
 // prepared ahead may be made in it (the run goes on as soon as they are).
 constexpr std::chrono::milliseconds kTapGap{250};
-
-struct Play {
-  std::vector<std::string> options;
-  std::vector<std::string> commands;
-};
-
-// The play's first run: its options and its commands, without comments, checks or restarts.
-Play ReadPlay(const std::filesystem::path& file) {
-  Play play;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("#| quindle", 0) == 0) {
-      std::istringstream words(line.substr(10));
-      for (std::string word; words >> word;) {
-        play.options.push_back(word);
-      }
-    } else if (line == "#| restart") {
-      break;
-    } else if (!line.empty() && line[0] != '#') {
-      play.commands.push_back(line);
-    }
-  }
-  return play;
-}
 
 // A wait taken in steps, so that what appears during it is drawn when it appears.
 std::vector<std::string> Steps(const std::string& command) {
@@ -92,10 +67,12 @@ void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  const Play play = ReadPlay(QUINDLE_SOURCE_DIR "/content/plays/walkthrough.txt");
+  // The walkthrough's first run: from a fresh install to the clear dialog.
+  const testing::GameRun play =
+      testing::ReadPlay(QUINDLE_SOURCE_DIR "/content/plays/walkthrough.txt").runs.front();
   const std::filesystem::path save =
       std::filesystem::temp_directory_path() / ("quindle-bench-" + std::to_string(::getpid()));
-  std::vector<std::string> arguments = play.options;
+  std::vector<std::string> arguments = play.args;
   for (const char* a : {"--save-dir", save.c_str(), "--content", QUINDLE_SOURCE_DIR "/content"}) {
     arguments.emplace_back(a);
   }
@@ -139,8 +116,8 @@ void BM_LongestFrameWhenFirstShown(benchmark::State& state) {
       // The title screen as the window first shows it, before anything is tapped: part of
       // starting up (nothing can be ready ahead of it), so kept apart from the frames after.
       titleMs = drawFrame();
-      for (const std::string& command : play.commands) {
-        for (const std::string& step : Steps(command)) {
+      for (const testing::Command& command : play.commands) {
+        for (const std::string& step : Steps(command.text)) {
           if (gaps) {
             scene.AwaitPicturesAhead(PersonsTime(step));
           }
