@@ -18,7 +18,7 @@ std::filesystem::path ContentBeside(const std::filesystem::path& executableFolde
   }
   std::string lookedIn;
   for (const char* relative : {build_info::kInstalledContentDir, build_info::kBuildContentDir}) {
-    const std::filesystem::path folder = (executableFolder / relative).lexically_normal();
+    std::filesystem::path folder = (executableFolder / relative).lexically_normal();
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {
       return folder;

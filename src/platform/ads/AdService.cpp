@@ -10,7 +10,7 @@ namespace quindle {
 
 namespace {
 
-void ReportEventError(std::exception_ptr error) {
+void ReportEventError(const std::exception_ptr& error) {
   ReportDispatchError(nullptr, "an ads SDK event", error);
 }
 

@@ -5,7 +5,7 @@
 namespace quindle {
 
 AdWorker::AdWorker(Job job)
-    : job_(std::move(job)), thread_([this](std::stop_token stop) { Loop(std::move(stop)); }) {}
+    : job_(std::move(job)), thread_([this](const std::stop_token& stop) { Loop(stop); }) {}
 
 void AdWorker::RunUntil(std::int64_t nowMicros) {
   std::unique_lock lock(mutex_);
@@ -18,7 +18,7 @@ void AdWorker::RunUntil(std::int64_t nowMicros) {
   }
 }
 
-void AdWorker::Loop(std::stop_token stop) {
+void AdWorker::Loop(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return request_.has_value(); })) {
     const std::int64_t now = *std::exchange(request_, std::nullopt);

@@ -27,7 +27,7 @@ class AdWorker {
   void RunUntil(std::int64_t nowMicros);
 
  private:
-  void Loop(std::stop_token stop);
+  void Loop(const std::stop_token& stop);
 
   Job job_;
   std::mutex mutex_;

@@ -76,6 +76,7 @@ int RunSceneCheck(const std::vector<std::string>& scenes, const std::filesystem:
     files = ShippedFiles(content);
   }
   std::vector<SceneBuild> checked;
+  checked.reserve(files.size());
   for (const auto& file : files) {
     checked.push_back(CheckScene(file, content));
   }

@@ -182,7 +182,7 @@ namespace {
 
 // The least text worth a thread of its own: yaml-cpp reads it in about 1.5 ms, a thread starts
 // in well under a tenth of that. Shorter texts are read on the calling thread.
-constexpr std::size_t kBytesPerPiece = 16 * 1024;
+constexpr std::size_t kBytesPerPiece = std::size_t{16} * 1024;
 
 Problem SyntaxProblem(const std::string& file, const YAML::Exception& e) {
   if (dynamic_cast<const YAML::DeepRecursion*>(&e) != nullptr) {
