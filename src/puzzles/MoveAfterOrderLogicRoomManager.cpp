@@ -7,33 +7,14 @@
 
 namespace quindle {
 
-namespace {
-
-OrderLogicButton::ClickHandler TapHandler(MoveAfterOrderLogicRoomManager& room) {
-  return OrderLogicButton::ClickHandler::Bind(room,
-                                              &MoveAfterOrderLogicRoomManager::TapOrderButton);
-}
-
-EventButton::ClickHandler AnswerHandler(MoveAfterOrderLogicRoomManager& room) {
-  return EventButton::ClickHandler::Bind(room,
-                                         &MoveAfterOrderLogicRoomManager::TapOrderAnswerButton);
-}
-
-}  // namespace
-
-void MoveAfterOrderLogicRoomManager::OnShown() {
+std::vector<RoomScriptBase::HotSpot> MoveAfterOrderLogicRoomManager::HotSpots() {
+  using Self = MoveAfterOrderLogicRoomManager;
+  std::vector<HotSpot> hotSpots;
   for (const Ref<OrderLogicButton>& button : orderButtons) {
-    button->Clicked.Subscribe(TapHandler(*this));
+    hotSpots.push_back(On(button, &OrderLogicButton::Clicked, &Self::TapOrderButton));
   }
-  AddClickHandler(orderAnswerButton, AnswerHandler(*this));
-  UpdateScreen();
-}
-
-void MoveAfterOrderLogicRoomManager::OnHidden() {
-  for (const Ref<OrderLogicButton>& button : orderButtons) {
-    button->Clicked.Unsubscribe(TapHandler(*this));
-  }
-  RemoveClickHandler(orderAnswerButton, AnswerHandler(*this));
+  hotSpots.push_back(On(orderAnswerButton, &Self::TapOrderAnswerButton));
+  return hotSpots;
 }
 
 void MoveAfterOrderLogicRoomManager::Reset() {
@@ -115,6 +96,6 @@ void MoveAfterOrderLogicRoomManager::Reflect(SceneType<MoveAfterOrderLogicRoomMa
   t.Sound("incorrectSound", &MoveAfterOrderLogicRoomManager::incorrectSound);
 }
 
-QUINDLE_SCRIPT(MoveAfterOrderLogicRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(MoveAfterOrderLogicRoomManager, RoomScriptBase);
 
 }  // namespace quindle
