@@ -44,6 +44,10 @@ void MoveAfterOrderLogicRoomManager::TapOrderAnswerButton(EventButton& /*eventBu
   }
   PlaySound(correctSound);
   DataManager::Instance().SaveFlagStatus(logicFlag, LogicStatus::Clear);
+  // The right entry has done its work. Kept, it would solve the puzzle again at the first tap of
+  // the answer button after the progress is reset, and show as entered in the next game. The
+  // circles are not redrawn: the inputs are hidden for the animation and stay so.
+  Reset();
   StartAnimation(correctAnimeParam);
 }
 

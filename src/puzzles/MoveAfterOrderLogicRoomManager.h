@@ -24,8 +24,9 @@ class SceneType;
 
 // An order puzzle: the player taps input buttons in some order, each tap recorded in the next
 // position and shown by one more green circle; the answer button checks the entered sequence. A
-// wrong sequence clears the entry; a right one clears the flag (saved at once), animates and moves
-// the player on. The entry is working memory: it survives leaving the room, is never saved.
+// wrong sequence clears the entry; a right one clears the flag (saved at once) and the entry,
+// animates and moves the player on. The entry is working memory: it survives leaving the room, is
+// never saved.
 class MoveAfterOrderLogicRoomManager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<MoveAfterOrderLogicRoomManager>& t);
