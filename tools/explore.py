@@ -4,7 +4,7 @@
 Runs headless games side by side, one per core, each from a fresh install or from a progress record
 reached before. A game takes the actions a player can take: a tap on anything tappable or anywhere
 on the screen, the back key, a wait of any length (also in the middle of an animation), the home
-button, a restart of the game. After every action it checks that the log holds no error, that the progress record is whole
+button, Start and Yes to the reset question (a reset within the run), a restart of the game. After every action it checks that the log holds no error, that the progress record is whole
 and agrees with the item bar, and that, when no dialog, animation or ad runs, the UI layer is shown
 with the arrows the room offers. After a random number of actions the game stops and finishes the stage from where
 it stands: it reads the hint row the progress record is at, follows that row's recipe
@@ -258,6 +258,9 @@ class Run:
         self.script = []
         self.commands = 0
         self.records = set()
+        # Whether the progress was reset since the game was last started: what follows must be
+        # finishable in this same run.
+        self.reset_in_run = False
         self.game = None
         self.launch()
 
@@ -315,7 +318,17 @@ class Run:
         if self.game.crashed():
             raise self.crashed("the game failed on quitting")
         self.script += ["quit", "#| restart"]
+        self.reset_in_run = False
         self.launch()
+
+    def reset(self):
+        """The player goes to the title screen, taps Start and answers Yes to the reset question
+        (a first Start enters the game without asking)."""
+        to_title(self)
+        self.do("tap StartButton")
+        if self.state.get("dialogs", {}).get("ResetDialog"):
+            self.do("tap ResetYesButton")
+        self.reset_in_run = True
 
     # The checks after every action.
     def observe(self):
@@ -490,6 +503,8 @@ def random_action(rng, run):
     r = rng.random()
     if r < 0.02:
         return "restart"
+    if r < 0.025:
+        return "reset"
     if r < 0.05:
         return "key back"
     if r < 0.08 and HOME in tappable:
@@ -531,6 +546,9 @@ def act(run, action):
     apply). An action not taken changed nothing."""
     if action == "restart":
         run.restart()
+        return True
+    if action == "reset":
+        run.reset()
         return True
     answer = run.do(action)
     return answer.get("ok", False)
@@ -598,7 +616,7 @@ class Worker:
         self.stats = {"actions": 0, "random actions": 0, "games": 0, "fresh starts": 0,
                       "record starts": 0, "restarts": 0, "attempts": 0, "finished": 0,
                       "attempt findings": 0, "play findings": 0, "unwritable records": 0,
-                      "taken": 0}
+                      "taken": 0, "resets": 0, "finished after a reset in the run": 0}
         self.records = set()
         self.out_of_order = set()  # records with a row done before one above it
         self.early = set()  # (row done, row above it not done) in those records
@@ -668,10 +686,18 @@ class Worker:
                     actions.pop()
                 self.states.add(hashlib.blake2b(run.record.data + str(run.state.get("room"))
                                                 .encode(), digest_size=8).digest())
+            # Now and then the game is reset just before the finish, which must then get to the
+            # clear dialog without a restart.
+            if length and self.rng.random() < 0.15:
+                actions.append("reset")
+                act(run, "reset")
+            self.stats["resets"] += actions.count("reset")
             in_attempt = True
             self.stats["attempts"] += 1
+            reset_before = run.reset_in_run
             finish(run, self.rows)
             self.stats["finished"] += 1
+            self.stats["finished after a reset in the run"] += reset_before
         except Finding as f:
             self.stats["attempt findings" if in_attempt else "play findings"] += 1
             self.found(f, options, start, actions, in_attempt)
@@ -744,7 +770,7 @@ def summary(args, results, known, elapsed):
         f"explore: {args.jobs} games side by side for {elapsed:.0f} s, seed {args.seed}",
         f"  actions taken:      {total['actions']} driver commands; "
         f"{total['random actions']} random actions ({total['taken']} taken, "
-        f"{total['restarts']} restarts)",
+        f"{total['restarts']} restarts, {total['resets']} resets)",
         f"  games:              {total['games']} ({total['fresh starts']} from a fresh install, "
         f"{total['record starts']} from a record reached before)",
         f"  distinct states:    {len(records)} progress records ({len(states)} with the room the "
@@ -753,7 +779,9 @@ def summary(args, results, known, elapsed):
         f"  rows done early:    " + (", ".join(f"{n} before {row}" for n, row in sorted(early))
                                      or "none"),
         f"  finish attempts:    {total['attempts']}: {total['finished']} to the clear dialog, "
-        f"{total['attempt findings']} with a finding",
+        f"{total['attempt findings']} with a finding; "
+        f"{total['finished after a reset in the run']} of the finished ones after a reset in the "
+        f"same run",
         f"  findings:           {len(findings) if findings else 'none'}"
         + (f" (met {sum(known.values())} times)" if findings else ""),
     ]

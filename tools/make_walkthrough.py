@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
-"""Makes the walkthrough play from the recipes of the hint rows, so that the two never drift apart.
+"""Makes the plays that follow the recipes of the hint rows, so that the two never drift apart.
 
 content/plays/recipes/NN.txt is the recipe of hint row NN: the driver commands that make the row's
-test true, from the title screen (Continue) back to it. content/plays/recipes/walkthrough.in is the
-play around them; each of its lines
+test true, from the title screen (Continue) back to it. Each content/plays/recipes/NAME.in is a
+play around them (walkthrough.in: the stage once; reset-and-again.in: the stage, a reset, the
+stage again, in one run); each of its lines
 
     #| recipe NN
     #| recipe NN hint: TEXT
 
 becomes the recipe, the second form with a hint bought right after the recipe's first command
-(Continue) and its text checked to be TEXT. The result is content/plays/walkthrough.txt:
+(Continue) and its text checked to be TEXT. The result is content/plays/NAME.txt:
 
-    python3 tools/make_walkthrough.py           # writes the play
-    python3 tools/make_walkthrough.py --check   # exits 1 when the play is not what it would write
+    python3 tools/make_walkthrough.py           # writes the plays
+    python3 tools/make_walkthrough.py --check   # exits 1 when a play is not what it would write
 
 Only the standard library is used.
 """
@@ -25,12 +26,11 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 RECIPES = ROOT / "content" / "plays" / "recipes"
-FRAME = RECIPES / "walkthrough.in"
-PLAY = ROOT / "content" / "plays" / "walkthrough.txt"
+PLAYS = ROOT / "content" / "plays"
 RECIPE_LINE = re.compile(r"#\|\s*recipe\s+(\d+)(?:\s+hint:\s*(.*\S))?\s*$")
 
 HEADER = """\
-# Made by tools/make_walkthrough.py from content/plays/recipes/ (walkthrough.in and the recipes
+# Made by tools/make_walkthrough.py from content/plays/recipes/ ({frame} and the recipes
 # NN.txt): change those and run the tool again, never this file.
 """
 
@@ -61,9 +61,9 @@ def expand(row, hint):
     return lines
 
 
-def build():
-    out = HEADER.splitlines()
-    for line in FRAME.read_text(encoding="utf-8").splitlines():
+def build(frame):
+    out = HEADER.format(frame=frame.name).splitlines()
+    for line in frame.read_text(encoding="utf-8").splitlines():
         m = RECIPE_LINE.match(line.strip())
         if not m:
             out.append(line)
@@ -79,16 +79,18 @@ def main():
     parser.add_argument("--check", action="store_true",
                         help="only check that the play is up to date")
     args = parser.parse_args()
-    text = build()
-    if args.check:
-        if not PLAY.exists() or PLAY.read_text(encoding="utf-8") != text:
-            print(f"make_walkthrough: {PLAY.relative_to(ROOT)} is not made from the recipes; "
+    status = 0
+    for frame in sorted(RECIPES.glob("*.in")):
+        play = PLAYS / (frame.stem + ".txt")
+        text = build(frame)
+        if not args.check:
+            play.write_text(text, encoding="utf-8")
+            print(f"wrote {play.relative_to(ROOT)}")
+        elif not play.exists() or play.read_text(encoding="utf-8") != text:
+            print(f"make_walkthrough: {play.relative_to(ROOT)} is not made from the recipes; "
                   "run python3 tools/make_walkthrough.py", file=sys.stderr)
-            return 1
-        return 0
-    PLAY.write_text(text, encoding="utf-8")
-    print(f"wrote {PLAY.relative_to(ROOT)}")
-    return 0
+            status = 1
+    return status
 
 
 if __name__ == "__main__":

@@ -6,22 +6,12 @@
 
 namespace quindle {
 
-namespace {
-
-EventButton::ClickHandler GetHandler(GetAfterSortRoomManager& room) {
-  return EventButton::ClickHandler::Bind(room, &GetAfterSortRoomManager::GetItem);
-}
-
-}  // namespace
-
-void GetAfterSortRoomManager::OnShown() {
-  AddClickHandler(getParam.GetButton, GetHandler(*this));
-  SortRoomManager::OnShown();
-}
-
-void GetAfterSortRoomManager::OnHidden() {
-  SortRoomManager::OnHidden();
-  RemoveClickHandler(getParam.GetButton, GetHandler(*this));
+std::vector<RoomScriptBase::HotSpot> GetAfterSortRoomManager::HotSpots() {
+  std::vector<HotSpot> hotSpots = {On(getParam.GetButton, &GetAfterSortRoomManager::GetItem)};
+  for (HotSpot& plate : SortRoomManager::HotSpots()) {
+    hotSpots.push_back(std::move(plate));
+  }
+  return hotSpots;
 }
 
 void GetAfterSortRoomManager::GetItem(EventButton& /*eventButton*/) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "puzzles/SortRoomManager.h"
 #include "rooms/GetParameter.h"
 
@@ -16,16 +18,15 @@ class GetAfterSortRoomManager : public SortRoomManager {
 
   GetParameter getParam;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to the pick-up hot spot while the room is shown. Plays no click sound.
+  // The pick-up once the puzzle is solved. Plays no click sound.
   virtual void GetItem(EventButton& eventButton);
 
   void UpdateScreen() override;
   void OnAnimeStart() override;
+
+ protected:
+  // The pick-up hot spot, then the plates.
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

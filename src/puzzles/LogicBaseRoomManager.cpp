@@ -4,26 +4,21 @@
 
 namespace quindle {
 
-void LogicBaseRoomManager::OnShown() {
-  if (LogicCheckBaseButton* check = logicCheckButton.TryGet()) {
-    check->ResetInput();
-    check->Corrected.Subscribe(
-        LogicCheckBaseButton::CorrectHandler::Bind(*this, &LogicBaseRoomManager::Correct));
-  }
-  UpdateScreen();
+std::vector<RoomScriptBase::HotSpot> LogicBaseRoomManager::HotSpots() {
+  return {On(logicCheckButton, &LogicCheckBaseButton::Corrected, &LogicBaseRoomManager::Correct)};
 }
 
-void LogicBaseRoomManager::OnHidden() {
+void LogicBaseRoomManager::OnRoomShown() {
   if (LogicCheckBaseButton* check = logicCheckButton.TryGet()) {
-    check->Corrected.Unsubscribe(
-        LogicCheckBaseButton::CorrectHandler::Bind(*this, &LogicBaseRoomManager::Correct));
+    check->ResetInput();
   }
+  UpdateScreen();
 }
 
 void LogicBaseRoomManager::Reflect(SceneType<LogicBaseRoomManager>& t) {
   t.Field("logicCheckButton", &LogicBaseRoomManager::logicCheckButton);
 }
 
-QUINDLE_ABSTRACT_SCRIPT(LogicBaseRoomManager, BaseRoomManager);
+QUINDLE_ABSTRACT_SCRIPT(LogicBaseRoomManager, RoomScriptBase);
 
 }  // namespace quindle

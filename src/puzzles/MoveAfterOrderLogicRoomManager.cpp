@@ -7,33 +7,14 @@
 
 namespace quindle {
 
-namespace {
-
-OrderLogicButton::ClickHandler TapHandler(MoveAfterOrderLogicRoomManager& room) {
-  return OrderLogicButton::ClickHandler::Bind(room,
-                                              &MoveAfterOrderLogicRoomManager::TapOrderButton);
-}
-
-EventButton::ClickHandler AnswerHandler(MoveAfterOrderLogicRoomManager& room) {
-  return EventButton::ClickHandler::Bind(room,
-                                         &MoveAfterOrderLogicRoomManager::TapOrderAnswerButton);
-}
-
-}  // namespace
-
-void MoveAfterOrderLogicRoomManager::OnShown() {
+std::vector<RoomScriptBase::HotSpot> MoveAfterOrderLogicRoomManager::HotSpots() {
+  using Self = MoveAfterOrderLogicRoomManager;
+  std::vector<HotSpot> hotSpots;
   for (const Ref<OrderLogicButton>& button : orderButtons) {
-    button->Clicked.Subscribe(TapHandler(*this));
+    hotSpots.push_back(On(button, &OrderLogicButton::Clicked, &Self::TapOrderButton));
   }
-  AddClickHandler(orderAnswerButton, AnswerHandler(*this));
-  UpdateScreen();
-}
-
-void MoveAfterOrderLogicRoomManager::OnHidden() {
-  for (const Ref<OrderLogicButton>& button : orderButtons) {
-    button->Clicked.Unsubscribe(TapHandler(*this));
-  }
-  RemoveClickHandler(orderAnswerButton, AnswerHandler(*this));
+  hotSpots.push_back(On(orderAnswerButton, &Self::TapOrderAnswerButton));
+  return hotSpots;
 }
 
 void MoveAfterOrderLogicRoomManager::Reset() {
@@ -63,6 +44,10 @@ void MoveAfterOrderLogicRoomManager::TapOrderAnswerButton(EventButton& /*eventBu
   }
   PlaySound(correctSound);
   DataManager::Instance().SaveFlagStatus(logicFlag, LogicStatus::Clear);
+  // The right entry has done its work. Kept, it would solve the puzzle again at the first tap of
+  // the answer button after the progress is reset, and show as entered in the next game. The
+  // circles are not redrawn: the inputs are hidden for the animation and stay so.
+  Reset();
   StartAnimation(correctAnimeParam);
 }
 
@@ -115,6 +100,6 @@ void MoveAfterOrderLogicRoomManager::Reflect(SceneType<MoveAfterOrderLogicRoomMa
   t.Sound("incorrectSound", &MoveAfterOrderLogicRoomManager::incorrectSound);
 }
 
-QUINDLE_SCRIPT(MoveAfterOrderLogicRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(MoveAfterOrderLogicRoomManager, RoomScriptBase);
 
 }  // namespace quindle

@@ -12,8 +12,8 @@
 #include "platform/Ref.h"
 #include "puzzles/OrderButtonTypes.h"
 #include "puzzles/OrderLogicButton.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 #include "state/ItemTypes.h"
 #include "state/LogicFlags.h"
 
@@ -24,9 +24,10 @@ class SceneType;
 
 // An order puzzle: the player taps input buttons in some order, each tap recorded in the next
 // position and shown by one more green circle; the answer button checks the entered sequence. A
-// wrong sequence clears the entry; a right one clears the flag (saved at once), animates and moves
-// the player on. The entry is working memory: it survives leaving the room, is never saved.
-class MoveAfterOrderLogicRoomManager : public BaseRoomManager {
+// wrong sequence clears the entry; a right one clears the flag (saved at once) and the entry,
+// animates and moves the player on. The entry is working memory: it survives leaving the room, is
+// never saved.
+class MoveAfterOrderLogicRoomManager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<MoveAfterOrderLogicRoomManager>& t);
 
@@ -48,23 +49,19 @@ class MoveAfterOrderLogicRoomManager : public BaseRoomManager {
   std::string correctSound = "correct";
   std::string incorrectSound = "incorrect";
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  virtual void UpdateScreen();
-
+  void UpdateScreen() override;
   void OnAnimeStart() override;
   void OnAnimeEnd() override;
 
   // Clears the entry.
   void Reset();
-  // Subscribed to every input button while the room is shown. A tap after a full entry starts a
-  // new entry with this tap.
+  // A tap of an input button. A tap after a full entry starts a new entry with this tap.
   void TapOrderButton(OrderButtonTypes type);
-  // Subscribed to the answer button while the room is shown.
+  // A tap of the answer button.
   void TapOrderAnswerButton(EventButton& eventButton);
+
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 
  private:
   bool EntryMatchesAnswers() const;

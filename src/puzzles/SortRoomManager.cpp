@@ -22,23 +22,14 @@ void Store(LogicFlags flag, int value) {
   DataManager::Instance().SaveFlagStatus(flag, static_cast<LogicStatus>(value));
 }
 
-EventButton::ClickHandler PlateHandler(SortRoomManager& room) {
-  return EventButton::ClickHandler::Bind(room, &SortRoomManager::OnSortClicked);
-}
-
 }  // namespace
 
-void SortRoomManager::OnShown() {
+std::vector<RoomScriptBase::HotSpot> SortRoomManager::HotSpots() {
+  std::vector<HotSpot> hotSpots;
   for (const SortParameter& plate : sortParams) {
-    AddClickHandler(plate.SortButton, PlateHandler(*this));
+    hotSpots.push_back(On(plate.SortButton, &SortRoomManager::OnSortClicked));
   }
-  UpdateScreen();
-}
-
-void SortRoomManager::OnHidden() {
-  for (const SortParameter& plate : sortParams) {
-    RemoveClickHandler(plate.SortButton, PlateHandler(*this));
-  }
+  return hotSpots;
 }
 
 void SortRoomManager::OnSortClicked(EventButton& eventButton) {
@@ -138,11 +129,6 @@ void SortRoomManager::OnAnimeStart() {
   DisableSort();
 }
 
-// The items reappear on their plates; the plates stay closed, as the puzzle is solved.
-void SortRoomManager::OnAnimeEnd() {
-  UpdateScreen();
-}
-
 void SortRoomManager::Reflect(SceneType<SortRoomManager>& t) {
   t.Field("defaultSprite", &SortRoomManager::defaultSprite);
   t.Field("sortParams", &SortRoomManager::sortParams);
@@ -152,6 +138,6 @@ void SortRoomManager::Reflect(SceneType<SortRoomManager>& t) {
   t.Sound("correctSound", &SortRoomManager::correctSound);
 }
 
-QUINDLE_SCRIPT(SortRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(SortRoomManager, RoomScriptBase);
 
 }  // namespace quindle

@@ -8,8 +8,8 @@
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "puzzles/SortParameter.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 #include "state/ItemTypes.h"
 #include "state/LogicFlags.h"
 #include "state/LogicStatus.h"
@@ -23,7 +23,7 @@ class SceneType;
 // lies on it and puts the selected item there if it is one of the puzzle's items; what lies on
 // each plate is saved at once. When every plate holds its answer the flag becomes Clear, Correct
 // runs and the animation plays; the plates can no longer be changed after that.
-class SortRoomManager : public BaseRoomManager {
+class SortRoomManager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<SortRoomManager>& t);
 
@@ -36,19 +36,13 @@ class SortRoomManager : public BaseRoomManager {
   AnimeParameter animeParam;
   std::string correctSound = "correct";
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to every plate's hot spot while the room is shown; serves every plate the tapped
-  // hot spot belongs to.
+  // The handler of every plate's hot spot; serves every plate the tapped hot spot belongs to.
   virtual void OnSortClicked(EventButton& eventButton);
   // One tap on the plate stored under `flag`: take back, put, then the win test.
   virtual void OnPlateClicked(LogicFlags flag, EventButton& eventButton);
   // Runs once per solving, after the flag is saved and before the animation starts.
   virtual void Correct() {}
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
   // Shows the item lying on a plate (`status` is the plate's stored value) with the plate's
   // picture for it, or hides the image when the plate holds no answer item.
   virtual void ShowItem(LogicStatus status, const Ref<ImageView>& image,
@@ -57,9 +51,9 @@ class SortRoomManager : public BaseRoomManager {
   virtual void DisableSort();
 
   void OnAnimeStart() override;
-  void OnAnimeEnd() override;
 
  protected:
+  std::vector<HotSpot> HotSpots() override;
   // Draws what lies on every plate; the plates' hot spots are shown iff `open`.
   void ShowPlates(bool open);
 

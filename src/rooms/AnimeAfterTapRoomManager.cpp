@@ -4,15 +4,8 @@
 
 namespace quindle {
 
-void AnimeAfterTapRoomManager::OnShown() {
-  AddClickHandler(animeButton,
-                  EventButton::ClickHandler::Bind(*this, &AnimeAfterTapRoomManager::TapAnime));
-  UpdateScreen();
-}
-
-void AnimeAfterTapRoomManager::OnHidden() {
-  RemoveClickHandler(animeButton,
-                     EventButton::ClickHandler::Bind(*this, &AnimeAfterTapRoomManager::TapAnime));
+std::vector<RoomScriptBase::HotSpot> AnimeAfterTapRoomManager::HotSpots() {
+  return {On(animeButton, &AnimeAfterTapRoomManager::TapAnime)};
 }
 
 void AnimeAfterTapRoomManager::TapAnime(EventButton& eventButton) {
@@ -20,13 +13,8 @@ void AnimeAfterTapRoomManager::TapAnime(EventButton& eventButton) {
   StartAnimation(animeParam);
 }
 
-// The hot spot stays: a tap during the animation starts another run.
 void AnimeAfterTapRoomManager::OnAnimeStart() {
   ShowWhen(inputUI, false);
-}
-
-void AnimeAfterTapRoomManager::OnAnimeEnd() {
-  UpdateScreen();
 }
 
 void AnimeAfterTapRoomManager::UpdateScreen() {
@@ -41,6 +29,6 @@ void AnimeAfterTapRoomManager::Reflect(SceneType<AnimeAfterTapRoomManager>& t) {
   t.Field("inputUI", &AnimeAfterTapRoomManager::inputUI);
 }
 
-QUINDLE_SCRIPT(AnimeAfterTapRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(AnimeAfterTapRoomManager, RoomScriptBase);
 
 }  // namespace quindle

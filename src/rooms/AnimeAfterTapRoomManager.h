@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "navigation/AnimeParameter.h"
 #include "platform/Node.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -14,7 +16,7 @@ class SceneType;
 
 // A room that plays its animation on every tap of a hot spot and then returns to its default
 // picture. It records nothing.
-class AnimeAfterTapRoomManager : public BaseRoomManager {
+class AnimeAfterTapRoomManager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<AnimeAfterTapRoomManager>& t);
 
@@ -23,17 +25,13 @@ class AnimeAfterTapRoomManager : public BaseRoomManager {
   AnimeParameter animeParam;
   Ref<Node> inputUI;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to the hot spot while the room is shown.
   virtual void TapAnime(EventButton& eventButton);
-
+  // The hot spot stays: a tap during the animation starts another run.
   void OnAnimeStart() override;
-  void OnAnimeEnd() override;
-  void UpdateScreen();
+  void UpdateScreen() override;
+
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

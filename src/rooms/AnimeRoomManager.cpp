@@ -5,7 +5,7 @@
 
 namespace quindle {
 
-void AnimeRoomManager::OnShown() {
+void AnimeRoomManager::OnRoomShown() {
   if (DataManager::Instance().IsClearFlag(endFlag)) {
     UpdateScreen();
   } else {
@@ -15,11 +15,6 @@ void AnimeRoomManager::OnShown() {
 
 void AnimeRoomManager::OnAnimeStart() {
   ShowWhen(inputUI, false);
-}
-
-void AnimeRoomManager::OnAnimeEnd() {
-  ShowWhen(inputUI, true);
-  UpdateScreen();
 }
 
 void AnimeRoomManager::UpdateScreen() {
@@ -34,6 +29,6 @@ void AnimeRoomManager::Reflect(SceneType<AnimeRoomManager>& t) {
   t.Field("endFlag", &AnimeRoomManager::endFlag);
 }
 
-QUINDLE_SCRIPT(AnimeRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(AnimeRoomManager, RoomScriptBase);
 
 }  // namespace quindle

@@ -4,7 +4,7 @@
 #include "platform/Node.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
+#include "rooms/RoomScriptBase.h"
 #include "state/LogicFlags.h"
 
 namespace quindle {
@@ -14,7 +14,7 @@ class SceneType;
 
 // A room that plays its animation by itself each time it is shown, until an end flag set
 // elsewhere is Clear; its inputs are hidden while the animation plays.
-class AnimeRoomManager : public BaseRoomManager {
+class AnimeRoomManager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<AnimeRoomManager>& t);
 
@@ -23,14 +23,12 @@ class AnimeRoomManager : public BaseRoomManager {
   Ref<Node> inputUI;
   LogicFlags endFlag = LogicFlags::LogicFlag001;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override {}
-
- public:
   void OnAnimeStart() override;
-  void OnAnimeEnd() override;
-  void UpdateScreen();
+  void UpdateScreen() override;
+
+ protected:
+  // The animation, or the still look once the end flag is Clear.
+  void OnRoomShown() override;
 };
 
 }  // namespace quindle

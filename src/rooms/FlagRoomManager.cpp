@@ -5,10 +5,6 @@
 
 namespace quindle {
 
-void FlagRoomManager::OnShown() {
-  UpdateScreen();
-}
-
 void FlagRoomManager::UpdateScreen() {
   const bool clear = DataManager::Instance().IsClearFlag(flagParam.LogicFlag);
   SetRoomPicture(clear ? flagParam.AfterSprite : flagParam.BeforeSprite);
@@ -20,6 +16,6 @@ void FlagRoomManager::Reflect(SceneType<FlagRoomManager>& t) {
   t.Field("flagParam", &FlagRoomManager::flagParam);
 }
 
-QUINDLE_SCRIPT(FlagRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(FlagRoomManager, RoomScriptBase);
 
 }  // namespace quindle

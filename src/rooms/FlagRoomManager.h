@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rooms/BaseRoomManager.h"
 #include "rooms/FlagParameter.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -10,17 +10,13 @@ class SceneType;
 
 // A room with two looks, before and after a flag set elsewhere is Clear. It writes nothing and
 // redraws each time it is shown.
-class FlagRoomManager : public BaseRoomManager {
+class FlagRoomManager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<FlagRoomManager>& t);
 
   FlagParameter flagParam;
 
- protected:
-  void OnShown() override;
-
- public:
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
 };
 
 }  // namespace quindle

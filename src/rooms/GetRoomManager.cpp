@@ -5,27 +5,12 @@
 
 namespace quindle {
 
-void GetRoomManager::OnShown() {
-  AddClickHandler(getParam.GetButton,
-                  EventButton::ClickHandler::Bind(*this, &GetRoomManager::GetItem));
-  UpdateScreen();
-}
-
-void GetRoomManager::OnHidden() {
-  RemoveClickHandler(getParam.GetButton,
-                     EventButton::ClickHandler::Bind(*this, &GetRoomManager::GetItem));
+std::vector<RoomScriptBase::HotSpot> GetRoomManager::HotSpots() {
+  return {On(getParam.GetButton, &GetRoomManager::GetItem)};
 }
 
 void GetRoomManager::GetItem(EventButton& eventButton) {
   PickUp(getParam, eventButton);
-}
-
-void GetRoomManager::OnAnimeStart() {
-  ShowWhen(getParam.GetButton, false);
-}
-
-void GetRoomManager::OnAnimeEnd() {
-  UpdateScreen();
 }
 
 void GetRoomManager::UpdateScreen() {
@@ -42,6 +27,6 @@ void GetRoomManager::Reflect(SceneType<GetRoomManager>& t) {
   t.Field("getParam", &GetRoomManager::getParam);
 }
 
-QUINDLE_SCRIPT(GetRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(GetRoomManager, RoomScriptBase);
 
 }  // namespace quindle

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "rooms/BaseRoomManager.h"
+#include <vector>
+
 #include "rooms/GetParameter.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -11,24 +13,17 @@ class SceneType;
 // A room where an item is picked up from a hot spot. The hot spot is offered until the item has
 // ever been picked up; after that the room shows its picked-up look, also once the item has been
 // used up elsewhere.
-class GetRoomManager : public BaseRoomManager {
+class GetRoomManager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<GetRoomManager>& t);
 
   GetParameter getParam;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to the pick-up hot spot while the room is shown.
   virtual void GetItem(EventButton& eventButton);
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
 
-  void OnAnimeStart() override;
-  void OnAnimeEnd() override;
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

@@ -5,15 +5,8 @@
 
 namespace quindle {
 
-void MoveAfterAnimeRoomManager::OnShown() {
-  AddClickHandler(moveButton,
-                  EventButton::ClickHandler::Bind(*this, &MoveAfterAnimeRoomManager::Move));
-  UpdateScreen();
-}
-
-void MoveAfterAnimeRoomManager::OnHidden() {
-  RemoveClickHandler(moveButton,
-                     EventButton::ClickHandler::Bind(*this, &MoveAfterAnimeRoomManager::Move));
+std::vector<RoomScriptBase::HotSpot> MoveAfterAnimeRoomManager::HotSpots() {
+  return {On(moveButton, &MoveAfterAnimeRoomManager::Move)};
 }
 
 void MoveAfterAnimeRoomManager::UpdateScreen() {
@@ -24,10 +17,6 @@ void MoveAfterAnimeRoomManager::UpdateScreen() {
 void MoveAfterAnimeRoomManager::Move(EventButton& eventButton) {
   PlayClickSound(eventButton);
   StartAnimation(animeParam);
-}
-
-void MoveAfterAnimeRoomManager::OnAnimeStart() {
-  ShowWhen(moveButton, false);
 }
 
 void MoveAfterAnimeRoomManager::OnAnimeEnd() {
@@ -41,6 +30,6 @@ void MoveAfterAnimeRoomManager::Reflect(SceneType<MoveAfterAnimeRoomManager>& t)
   t.Field("animeParam", &MoveAfterAnimeRoomManager::animeParam);
 }
 
-QUINDLE_SCRIPT(MoveAfterAnimeRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(MoveAfterAnimeRoomManager, RoomScriptBase);
 
 }  // namespace quindle

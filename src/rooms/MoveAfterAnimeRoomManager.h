@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "navigation/AnimeParameter.h"
 #include "navigation/Room.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -14,7 +16,7 @@ class SceneType;
 
 // A room whose hot spot plays an animation and then moves the player to another room. It keeps
 // no record of the move: every showing offers the hot spot again.
-class MoveAfterAnimeRoomManager : public BaseRoomManager {
+class MoveAfterAnimeRoomManager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<MoveAfterAnimeRoomManager>& t);
 
@@ -23,16 +25,12 @@ class MoveAfterAnimeRoomManager : public BaseRoomManager {
   Ref<Room> destinationRoom;
   AnimeParameter animeParam;
 
-  // Subscribed to the hot spot while the room is shown.
   virtual void Move(EventButton& eventButton);
-
-  void OnAnimeStart() override;
   void OnAnimeEnd() override;
-  void UpdateScreen();
+  void UpdateScreen() override;
 
  protected:
-  void OnShown() override;
-  void OnHidden() override;
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

@@ -4,27 +4,12 @@
 
 namespace quindle {
 
-void UseRoomManager::OnShown() {
-  AddClickHandler(useParam.UseButton,
-                  EventButton::ClickHandler::Bind(*this, &UseRoomManager::UseItem));
-  UpdateScreen();
-}
-
-void UseRoomManager::OnHidden() {
-  RemoveClickHandler(useParam.UseButton,
-                     EventButton::ClickHandler::Bind(*this, &UseRoomManager::UseItem));
+std::vector<RoomScriptBase::HotSpot> UseRoomManager::HotSpots() {
+  return {On(useParam.UseButton, &UseRoomManager::UseItem)};
 }
 
 void UseRoomManager::UseItem(EventButton& eventButton) {
   UseOn(useParam, eventButton);
-}
-
-void UseRoomManager::OnAnimeStart() {
-  ShowWhen(useParam.UseButton, false);
-}
-
-void UseRoomManager::OnAnimeEnd() {
-  UpdateScreen();
 }
 
 void UseRoomManager::UpdateScreen() {
@@ -35,6 +20,6 @@ void UseRoomManager::Reflect(SceneType<UseRoomManager>& t) {
   t.Field("useParam", &UseRoomManager::useParam);
 }
 
-QUINDLE_SCRIPT(UseRoomManager, BaseRoomManager);
+QUINDLE_SCRIPT(UseRoomManager, RoomScriptBase);
 
 }  // namespace quindle

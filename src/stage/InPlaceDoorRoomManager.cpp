@@ -3,21 +3,17 @@
 #include <algorithm>
 
 #include "navigation/RoomManager.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
-EventButton::ClickHandler InPlaceDoorRoomManager::OpenHandler() {
-  return EventButton::ClickHandler::Bind(*this, &InPlaceDoorRoomManager::Open);
+std::vector<RoomScriptBase::HotSpot> InPlaceDoorRoomManager::HotSpots() {
+  return {On(openButton, &InPlaceDoorRoomManager::Open)};
 }
 
-void InPlaceDoorRoomManager::OnShown() {
+void InPlaceDoorRoomManager::OnRoomShown() {
   SetDrawnOpen(OpenOnArrival());
-  AddClickHandler(openButton, OpenHandler());
   UpdateScreen();
-}
-
-void InPlaceDoorRoomManager::OnHidden() {
-  RemoveClickHandler(openButton, OpenHandler());
 }
 
 void InPlaceDoorRoomManager::Open(EventButton& eventButton) {
@@ -30,5 +26,11 @@ bool InPlaceDoorRoomManager::CameBackFrom(std::initializer_list<std::string_view
   const auto& previous = RoomManager::Instance().GetPreviousRoom();
   return previous.has_value() && std::ranges::find(rooms, *previous) != rooms.end();
 }
+
+void InPlaceDoorRoomManager::Reflect(SceneType<InPlaceDoorRoomManager>& t) {
+  t.Field("openButton", &InPlaceDoorRoomManager::openButton);
+}
+
+QUINDLE_ABSTRACT_SCRIPT(InPlaceDoorRoomManager, RoomScriptBase);
 
 }  // namespace quindle

@@ -1,29 +1,17 @@
 #include "stage/LeadOnDoorRoomManager.h"
 
 #include "navigation/RoomManager.h"
+#include "platform/scene/TypeRegistrar.h"
 
 namespace quindle {
 
-EventButton::ClickHandler LeadOnDoorRoomManager::OpenHandler() {
-  return EventButton::ClickHandler::Bind(*this, &LeadOnDoorRoomManager::Open);
-}
-
-void LeadOnDoorRoomManager::OnShown() {
-  AddClickHandler(openButton, OpenHandler());
-  UpdateScreen();
-}
-
-void LeadOnDoorRoomManager::OnHidden() {
-  RemoveClickHandler(openButton, OpenHandler());
+std::vector<RoomScriptBase::HotSpot> LeadOnDoorRoomManager::HotSpots() {
+  return {On(openButton, &LeadOnDoorRoomManager::Open)};
 }
 
 void LeadOnDoorRoomManager::Open(EventButton& eventButton) {
   PlayClickSound(eventButton);
   StartAnimation(Opening());
-}
-
-void LeadOnDoorRoomManager::OnAnimeStart() {
-  ShowWhen(openButton, false);
 }
 
 void LeadOnDoorRoomManager::OnAnimeEnd() {
@@ -34,5 +22,12 @@ void LeadOnDoorRoomManager::UpdateScreen() {
   SetRoomPicture(DoorLook());
   ShowWhen(openButton, IsUnlocked());
 }
+
+void LeadOnDoorRoomManager::Reflect(SceneType<LeadOnDoorRoomManager>& t) {
+  t.Field("openButton", &LeadOnDoorRoomManager::openButton);
+  t.Field("destinationRoom", &LeadOnDoorRoomManager::destinationRoom);
+}
+
+QUINDLE_ABSTRACT_SCRIPT(LeadOnDoorRoomManager, RoomScriptBase);
 
 }  // namespace quindle

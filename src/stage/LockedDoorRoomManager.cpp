@@ -1,5 +1,7 @@
 #include "stage/LockedDoorRoomManager.h"
 
+#include "platform/scene/TypeRegistrar.h"
+
 namespace quindle {
 
 void LockedDoorRoomManager::UpdateScreen() {
@@ -11,5 +13,13 @@ void LockedDoorRoomManager::UpdateScreen() {
 void LockedDoorRoomManager::OnAnimeStart() {
   ShowWhen(inputUI, false);
 }
+
+void LockedDoorRoomManager::Reflect(SceneType<LockedDoorRoomManager>& t) {
+  t.Field("zoomButton", &LockedDoorRoomManager::zoomButton);
+  t.Field("animeParam", &LockedDoorRoomManager::animeParam);
+  t.Field("inputUI", &LockedDoorRoomManager::inputUI);
+}
+
+QUINDLE_ABSTRACT_SCRIPT(LockedDoorRoomManager, LeadOnDoorRoomManager);
 
 }  // namespace quindle

@@ -3,17 +3,21 @@
 #include "navigation/AnimeParameter.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
-#include "platform/scene/SceneType.h"
 #include "stage/LeadOnDoorRoomManager.h"
 
 namespace quindle {
 
+template <class T>
+class SceneType;
+
 // A door that leads on once something done in another view unlocked it: while it is locked the
 // room offers the zoom towards that view instead of the open button, and while it opens all its
-// inputs are hidden. The doors of this kind share their fields and their order, and differ in
-// what unlocks them and in how the room looks.
+// inputs are hidden. The doors of this kind share their fields, and differ in what unlocks them
+// and in how the room looks.
 class LockedDoorRoomManager : public LeadOnDoorRoomManager {
  public:
+  static void Reflect(SceneType<LockedDoorRoomManager>& t);
+
   // The zoom offered while the door is locked, towards the view where it gets unlocked.
   Ref<Node> zoomButton;
   AnimeParameter animeParam;
@@ -26,16 +30,6 @@ class LockedDoorRoomManager : public LeadOnDoorRoomManager {
 
  protected:
   const AnimeParameter& Opening() const override { return animeParam; }
-
-  // The shared fields in their authored order, after the door's own first fields.
-  template <class T>
-  static void ReflectDoorFields(SceneType<T>& t) {
-    t.Field("zoomButton", &T::zoomButton);
-    t.Field("openButton", &T::openButton);
-    t.Field("animeParam", &T::animeParam);
-    t.Field("inputUI", &T::inputUI);
-    t.Field("destinationRoom", &T::destinationRoom);
-  }
 };
 
 }  // namespace quindle

@@ -15,19 +15,16 @@ constexpr int kOpeningFramesBeforeInputs = 14;
 
 }  // namespace
 
-void Tamsel_01_01_Manager::OnShown() {
-  AddClickHandler(usedButton,
-                  EventButton::ClickHandler::Bind(*this, &Tamsel_01_01_Manager::UseItem));
+std::vector<RoomScriptBase::HotSpot> Tamsel_01_01_Manager::HotSpots() {
+  return {On(usedButton, &Tamsel_01_01_Manager::UseItem)};
+}
+
+void Tamsel_01_01_Manager::OnRoomShown() {
   if (DataManager::Instance().IsClearFlag(stage::OpeningSeen)) {
     UpdateScreen();
   } else {
     Opening();
   }
-}
-
-void Tamsel_01_01_Manager::OnHidden() {
-  RemoveClickHandler(usedButton,
-                     EventButton::ClickHandler::Bind(*this, &Tamsel_01_01_Manager::UseItem));
 }
 
 void Tamsel_01_01_Manager::Opening() {
@@ -98,6 +95,6 @@ void Tamsel_01_01_Manager::Reflect(SceneType<Tamsel_01_01_Manager>& t) {
   t.Field("clearDialog", &Tamsel_01_01_Manager::clearDialog);
 }
 
-QUINDLE_SCRIPT(Tamsel_01_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_01_01_Manager, RoomScriptBase);
 
 }  // namespace quindle

@@ -7,8 +7,8 @@
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -19,7 +19,7 @@ class SceneType;
 // showing, and its hot spots come back once 14 frames of it have been shown. The potion used on
 // the cat plays the ending and then shows the clear dialog; the potion stays in the bar and
 // nothing is saved, so the ending can be played again.
-class Tamsel_01_01_Manager : public BaseRoomManager {
+class Tamsel_01_01_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_01_01_Manager>& t);
 
@@ -32,23 +32,23 @@ class Tamsel_01_01_Manager : public BaseRoomManager {
   // Set when the opening starts, cleared when the ending starts.
   bool isOpening = false;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
   // Both animations of this room: the base's frames, and during the opening the hot spots
   // shown again from the 14th frame on.
   Sequence DoAnimation(float frameSeconds, std::vector<PictureHandle> sprites,
                        bool hideUIDuringAnime) override;
   void OnAnimeStart() override;
   void OnAnimeEnd() override;
-  // Subscribed to the cat while the room is shown.
+  // The potion given to the cat.
   virtual void UseItem(EventButton& eventButton);
-  // Redraws the room's normal look.
-  virtual void UpdateScreen();
+  // The room's normal look.
+  void UpdateScreen() override;
 
   void Opening();
+
+ protected:
+  std::vector<HotSpot> HotSpots() override;
+  // The opening until it has been seen, else the normal look.
+  void OnRoomShown() override;
 
  private:
   // Whether one of this room's animations is playing now.

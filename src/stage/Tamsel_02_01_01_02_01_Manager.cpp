@@ -5,19 +5,9 @@
 
 namespace quindle {
 
-void Tamsel_02_01_01_02_01_Manager::OnShown() {
-  AddClickHandler(useParam1.UseButton,
-                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_01_01_02_01_Manager::UseItem1));
-  AddClickHandler(useParam2.UseButton,
-                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_01_01_02_01_Manager::UseItem2));
-  UpdateScreen();
-}
-
-void Tamsel_02_01_01_02_01_Manager::OnHidden() {
-  RemoveClickHandler(useParam1.UseButton, EventButton::ClickHandler::Bind(
-                                              *this, &Tamsel_02_01_01_02_01_Manager::UseItem1));
-  RemoveClickHandler(useParam2.UseButton, EventButton::ClickHandler::Bind(
-                                              *this, &Tamsel_02_01_01_02_01_Manager::UseItem2));
+std::vector<RoomScriptBase::HotSpot> Tamsel_02_01_01_02_01_Manager::HotSpots() {
+  return {On(useParam1.UseButton, &Tamsel_02_01_01_02_01_Manager::UseItem1),
+          On(useParam2.UseButton, &Tamsel_02_01_01_02_01_Manager::UseItem2)};
 }
 
 void Tamsel_02_01_01_02_01_Manager::UseItem1(EventButton& eventButton) {
@@ -28,11 +18,6 @@ void Tamsel_02_01_01_02_01_Manager::UseItem1(EventButton& eventButton) {
 
 void Tamsel_02_01_01_02_01_Manager::UseItem2(EventButton& eventButton) {
   UseOn(useParam2, eventButton);
-}
-
-void Tamsel_02_01_01_02_01_Manager::OnAnimeStart() {
-  ShowWhen(useParam1.UseButton, false);
-  ShowWhen(useParam2.UseButton, false);
 }
 
 void Tamsel_02_01_01_02_01_Manager::OnAnimeEnd() {
@@ -52,6 +37,6 @@ void Tamsel_02_01_01_02_01_Manager::Reflect(SceneType<Tamsel_02_01_01_02_01_Mana
   t.Field("destinationRoom", &Tamsel_02_01_01_02_01_Manager::destinationRoom);
 }
 
-QUINDLE_SCRIPT(Tamsel_02_01_01_02_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_02_01_01_02_01_Manager, RoomScriptBase);
 
 }  // namespace quindle

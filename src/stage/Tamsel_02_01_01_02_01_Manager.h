@@ -1,9 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "navigation/Room.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 #include "rooms/UseParameter.h"
 
 namespace quindle {
@@ -13,7 +15,7 @@ class SceneType;
 
 // A close-up where two items are used in turn: the first changes the look at once, the second
 // animates and then takes the player on.
-class Tamsel_02_01_01_02_01_Manager : public BaseRoomManager {
+class Tamsel_02_01_01_02_01_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_02_01_01_02_01_Manager>& t);
 
@@ -21,19 +23,13 @@ class Tamsel_02_01_01_02_01_Manager : public BaseRoomManager {
   UseParameter useParam2;
   Ref<Room> destinationRoom;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  void OnAnimeStart() override;
   void OnAnimeEnd() override;
-  // Subscribed to the first use's hot spot while the room is shown.
   virtual void UseItem1(EventButton& eventButton);
-  // Subscribed to the second use's hot spot while the room is shown.
   virtual void UseItem2(EventButton& eventButton);
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
+
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

@@ -15,9 +15,8 @@ bool Tamsel_02_01_01_02_Manager::IsUnlocked() {
 void Tamsel_02_01_01_02_Manager::Reflect(SceneType<Tamsel_02_01_01_02_Manager>& t) {
   t.Field("useParam1", &Tamsel_02_01_01_02_Manager::useParam1);
   t.Field("useParam2", &Tamsel_02_01_01_02_Manager::useParam2);
-  ReflectDoorFields(t);
 }
 
-QUINDLE_SCRIPT(Tamsel_02_01_01_02_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_02_01_01_02_Manager, LockedDoorRoomManager);
 
 }  // namespace quindle

@@ -13,7 +13,6 @@ class SceneType;
 // zoomButton leads to). Its look follows the two uses.
 class Tamsel_02_01_01_02_Manager : public LockedDoorRoomManager {
  public:
-  // The authored fields scenes may name: useParam1, useParam2, then the door's shared fields.
   static void Reflect(SceneType<Tamsel_02_01_01_02_Manager>& t);
 
   // The two uses made in the close-up; only ItemType, UsedFlag, BeforeSprite and AfterSprite

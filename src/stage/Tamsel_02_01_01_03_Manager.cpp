@@ -6,15 +6,8 @@
 
 namespace quindle {
 
-void Tamsel_02_01_01_03_Manager::OnShown() {
-  AddClickHandler(beeButton,
-                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_01_01_03_Manager::flyBee));
-  UpdateScreen();
-}
-
-void Tamsel_02_01_01_03_Manager::OnHidden() {
-  RemoveClickHandler(beeButton,
-                     EventButton::ClickHandler::Bind(*this, &Tamsel_02_01_01_03_Manager::flyBee));
+std::vector<RoomScriptBase::HotSpot> Tamsel_02_01_01_03_Manager::HotSpots() {
+  return {On(beeButton, &Tamsel_02_01_01_03_Manager::flyBee)};
 }
 
 void Tamsel_02_01_01_03_Manager::flyBee(EventButton& eventButton) {
@@ -26,10 +19,6 @@ void Tamsel_02_01_01_03_Manager::flyBee(EventButton& eventButton) {
 void Tamsel_02_01_01_03_Manager::OnAnimeStart() {
   ShowWhen(beeButton, false);
   ShowWhen(afterUI, false);
-}
-
-void Tamsel_02_01_01_03_Manager::OnAnimeEnd() {
-  UpdateScreen();
 }
 
 void Tamsel_02_01_01_03_Manager::UpdateScreen() {
@@ -47,6 +36,6 @@ void Tamsel_02_01_01_03_Manager::Reflect(SceneType<Tamsel_02_01_01_03_Manager>& 
   t.Field("animeBee", &Tamsel_02_01_01_03_Manager::animeBee);
 }
 
-QUINDLE_SCRIPT(Tamsel_02_01_01_03_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_02_01_01_03_Manager, RoomScriptBase);
 
 }  // namespace quindle

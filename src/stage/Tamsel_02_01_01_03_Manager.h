@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "navigation/AnimeParameter.h"
 #include "platform/Node.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -14,7 +16,7 @@ class SceneType;
 
 // The bee. Tapped, it flies off for good: the flight is saved before it plays, so leaving the
 // view mid-flight still counts, and the bee never comes back.
-class Tamsel_02_01_01_03_Manager : public BaseRoomManager {
+class Tamsel_02_01_01_03_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_02_01_01_03_Manager>& t);
 
@@ -25,17 +27,12 @@ class Tamsel_02_01_01_03_Manager : public BaseRoomManager {
   Ref<Node> afterUI;
   AnimeParameter animeBee;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
   void OnAnimeStart() override;
-  void OnAnimeEnd() override;
-  // Subscribed to the bee while the room is shown.
   virtual void flyBee(EventButton& eventButton);
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
+
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

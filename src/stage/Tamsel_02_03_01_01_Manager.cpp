@@ -6,15 +6,8 @@
 
 namespace quindle {
 
-void Tamsel_02_03_01_01_Manager::OnShown() {
-  AddClickHandler(useParam.UseButton,
-                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_03_01_01_Manager::UseItem));
-  UpdateScreen();
-}
-
-void Tamsel_02_03_01_01_Manager::OnHidden() {
-  RemoveClickHandler(useParam.UseButton,
-                     EventButton::ClickHandler::Bind(*this, &Tamsel_02_03_01_01_Manager::UseItem));
+std::vector<RoomScriptBase::HotSpot> Tamsel_02_03_01_01_Manager::HotSpots() {
+  return {On(useParam.UseButton, &Tamsel_02_03_01_01_Manager::UseItem)};
 }
 
 void Tamsel_02_03_01_01_Manager::UseItem(EventButton& eventButton) {
@@ -27,14 +20,6 @@ void Tamsel_02_03_01_01_Manager::UseItem(EventButton& eventButton) {
   }
 }
 
-void Tamsel_02_03_01_01_Manager::OnAnimeStart() {
-  ShowWhen(useParam.UseButton, false);
-}
-
-void Tamsel_02_03_01_01_Manager::OnAnimeEnd() {
-  UpdateScreen();
-}
-
 void Tamsel_02_03_01_01_Manager::UpdateScreen() {
   // The look follows the key, however it was got, not the use.
   ShowUseLook(useParam, DataManager::Instance().GotItem(stage::HouseKey));
@@ -45,6 +30,6 @@ void Tamsel_02_03_01_01_Manager::Reflect(SceneType<Tamsel_02_03_01_01_Manager>& 
   t.Field("animeParam", &Tamsel_02_03_01_01_Manager::animeParam);
 }
 
-QUINDLE_SCRIPT(Tamsel_02_03_01_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_02_03_01_01_Manager, RoomScriptBase);
 
 }  // namespace quindle

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "navigation/AnimeParameter.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 #include "rooms/UseParameter.h"
 
 namespace quindle {
@@ -12,7 +14,7 @@ class SceneType;
 
 // The gate near the lake, where the house key is taken with an item. Every tap sounds; a tap
 // without the right item plays the failed attempt. The look follows the key, however it was got.
-class Tamsel_02_03_01_01_Manager : public BaseRoomManager {
+class Tamsel_02_03_01_01_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_02_03_01_01_Manager>& t);
 
@@ -21,17 +23,11 @@ class Tamsel_02_03_01_01_Manager : public BaseRoomManager {
   // The failed attempt.
   AnimeParameter animeParam;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  void OnAnimeStart() override;
-  void OnAnimeEnd() override;
-  // Subscribed to the use hot spot while the room is shown.
   virtual void UseItem(EventButton& eventButton);
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
+
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

@@ -6,21 +6,11 @@
 
 namespace quindle {
 
-void Tamsel_02_03_01_02_01_01_Manager::OnShown() {
-  UseRoomManager::OnShown();
-  AddClickHandler(talkButton,
-                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_03_01_02_01_01_Manager::Talk));
-  AddClickHandler(moveButton,
-                  EventButton::ClickHandler::Bind(*this, &Tamsel_02_03_01_02_01_01_Manager::Move));
-  UpdateScreen();
-}
-
-void Tamsel_02_03_01_02_01_01_Manager::OnHidden() {
-  UseRoomManager::OnHidden();
-  RemoveClickHandler(
-      talkButton, EventButton::ClickHandler::Bind(*this, &Tamsel_02_03_01_02_01_01_Manager::Talk));
-  RemoveClickHandler(
-      moveButton, EventButton::ClickHandler::Bind(*this, &Tamsel_02_03_01_02_01_01_Manager::Move));
+std::vector<RoomScriptBase::HotSpot> Tamsel_02_03_01_02_01_01_Manager::HotSpots() {
+  std::vector<HotSpot> hotSpots = UseRoomManager::HotSpots();
+  hotSpots.push_back(On(talkButton, &Tamsel_02_03_01_02_01_01_Manager::Talk));
+  hotSpots.push_back(On(moveButton, &Tamsel_02_03_01_02_01_01_Manager::Move));
+  return hotSpots;
 }
 
 void Tamsel_02_03_01_02_01_01_Manager::Talk(EventButton& eventButton) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "navigation/AnimeParameter.h"
 #include "navigation/Room.h"
 #include "platform/Node.h"
@@ -33,18 +35,15 @@ class Tamsel_02_03_01_02_01_01_Manager : public UseRoomManager {
   // Set by Move, cleared by Talk: whether the animation that ends is the travel.
   bool isMove = false;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
   void OnAnimeStart() override;
   void OnAnimeEnd() override;
   void UpdateScreen() override;
-  // Subscribed to the talk hot spot while the room is shown.
   virtual void Talk(EventButton& eventButton);
-  // Subscribed to the move hot spot while the room is shown.
   virtual void Move(EventButton& eventButton);
+
+ protected:
+  // The use's hot spot, then the talk and the move.
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

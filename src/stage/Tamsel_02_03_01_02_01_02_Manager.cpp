@@ -13,15 +13,8 @@ constexpr const char* kFirstUseSound = "water";
 
 }  // namespace
 
-void Tamsel_02_03_01_02_01_02_Manager::OnShown() {
-  AddClickHandler(useParam1.UseButton, EventButton::ClickHandler::Bind(
-                                           *this, &Tamsel_02_03_01_02_01_02_Manager::UseItem));
-  UpdateScreen();
-}
-
-void Tamsel_02_03_01_02_01_02_Manager::OnHidden() {
-  RemoveClickHandler(useParam1.UseButton, EventButton::ClickHandler::Bind(
-                                              *this, &Tamsel_02_03_01_02_01_02_Manager::UseItem));
+std::vector<RoomScriptBase::HotSpot> Tamsel_02_03_01_02_01_02_Manager::HotSpots() {
+  return {On(useParam1.UseButton, &Tamsel_02_03_01_02_01_02_Manager::UseItem)};
 }
 
 void Tamsel_02_03_01_02_01_02_Manager::UseItem(EventButton& eventButton) {
@@ -40,10 +33,6 @@ void Tamsel_02_03_01_02_01_02_Manager::OnAnimeStart() {
   ShowWhen(bubble, false);
 }
 
-void Tamsel_02_03_01_02_01_02_Manager::OnAnimeEnd() {
-  UpdateScreen();
-}
-
 void Tamsel_02_03_01_02_01_02_Manager::UpdateScreen() {
   const bool firstDone = WasItemUsed(useParam1.ItemType, useParam1.UsedFlag);
   const bool secondDone = WasItemUsed(useParam2.ItemType, useParam2.UsedFlag);
@@ -58,6 +47,6 @@ void Tamsel_02_03_01_02_01_02_Manager::Reflect(SceneType<Tamsel_02_03_01_02_01_0
   t.Field("bubble", &Tamsel_02_03_01_02_01_02_Manager::bubble);
 }
 
-QUINDLE_SCRIPT(Tamsel_02_03_01_02_01_02_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_02_03_01_02_01_02_Manager, RoomScriptBase);
 
 }  // namespace quindle

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Node.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 #include "rooms/UseParameter.h"
 
 namespace quindle {
@@ -13,7 +15,7 @@ class SceneType;
 
 // Two items used on one hot spot, the first one's hot spot. The first use sounds "water"; the
 // bubbles stay until the second use is done, the hot spot until both are.
-class Tamsel_02_03_01_02_01_02_Manager : public BaseRoomManager {
+class Tamsel_02_03_01_02_01_02_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_02_03_01_02_01_02_Manager>& t);
 
@@ -23,17 +25,13 @@ class Tamsel_02_03_01_02_01_02_Manager : public BaseRoomManager {
   UseParameter useParam2;
   Ref<Node> bubble;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
   void OnAnimeStart() override;
-  void OnAnimeEnd() override;
-  // Subscribed to the first use's hot spot while the room is shown.
+  // Both uses, on the first use's hot spot.
   virtual void UseItem(EventButton& eventButton);
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
+
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

@@ -15,9 +15,8 @@ bool Tamsel_03_01_01_Manager::IsUnlocked() {
 
 void Tamsel_03_01_01_Manager::Reflect(SceneType<Tamsel_03_01_01_Manager>& t) {
   t.Field("flagParam", &Tamsel_03_01_01_Manager::flagParam);
-  ReflectDoorFields(t);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_01_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_01_01_Manager, LockedDoorRoomManager);
 
 }  // namespace quindle

@@ -12,7 +12,6 @@ class SceneType;
 // Room03_01_01: a door unlocked by a puzzle flag solved elsewhere; its picture never changes.
 class Tamsel_03_01_01_Manager : public LockedDoorRoomManager {
  public:
-  // The authored fields scenes may name: flagParam, then the door's shared fields.
   static void Reflect(SceneType<Tamsel_03_01_01_Manager>& t);
 
   // Only LogicFlag (the flag that unlocks the door) and BeforeSprite (the room's picture) are

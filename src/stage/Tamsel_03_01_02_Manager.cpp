@@ -25,10 +25,9 @@ void Tamsel_03_01_02_Manager::Reflect(SceneType<Tamsel_03_01_02_Manager>& t) {
   t.Field("closeSprite", &Tamsel_03_01_02_Manager::closeSprite);
   t.Field("openBeforeSprite", &Tamsel_03_01_02_Manager::openBeforeSprite);
   t.Field("openAfterSprite", &Tamsel_03_01_02_Manager::openAfterSprite);
-  t.Field("openButton", &Tamsel_03_01_02_Manager::openButton);
   t.Field("zoomButton", &Tamsel_03_01_02_Manager::zoomButton);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_01_02_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_01_02_Manager, InPlaceDoorRoomManager);
 
 }  // namespace quindle

@@ -16,8 +16,6 @@ class SceneType;
 // and offers the zoom into it.
 class Tamsel_03_01_02_Manager : public InPlaceDoorRoomManager {
  public:
-  // The authored fields scenes may name, in order: sweepLogic, closeSprite, openBeforeSprite,
-  // openAfterSprite, openButton (offered while the door is closed), zoomButton.
   static void Reflect(SceneType<Tamsel_03_01_02_Manager>& t);
 
   // Clear once the space behind the door has been cleaned.

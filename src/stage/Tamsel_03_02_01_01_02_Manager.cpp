@@ -4,22 +4,13 @@
 
 namespace quindle {
 
-namespace {
-
-EventButton::ClickHandler PageHandler(Tamsel_03_02_01_01_02_Manager& room) {
-  return EventButton::ClickHandler::Bind(room, &Tamsel_03_02_01_01_02_Manager::PagingBook);
+std::vector<RoomScriptBase::HotSpot> Tamsel_03_02_01_01_02_Manager::HotSpots() {
+  return {On(pageButton, &Tamsel_03_02_01_01_02_Manager::PagingBook)};
 }
 
-}  // namespace
-
-void Tamsel_03_02_01_01_02_Manager::OnShown() {
+void Tamsel_03_02_01_01_02_Manager::OnRoomShown() {
   pageIndex = 0;
-  AddClickHandler(pageButton, PageHandler(*this));
   UpdateScreen();
-}
-
-void Tamsel_03_02_01_01_02_Manager::OnHidden() {
-  RemoveClickHandler(pageButton, PageHandler(*this));
 }
 
 void Tamsel_03_02_01_01_02_Manager::PagingBook(EventButton& eventButton) {
@@ -40,6 +31,6 @@ void Tamsel_03_02_01_01_02_Manager::Reflect(SceneType<Tamsel_03_02_01_01_02_Mana
   t.Field("pages", &Tamsel_03_02_01_01_02_Manager::pages);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_02_01_01_02_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_02_01_01_02_Manager, RoomScriptBase);
 
 }  // namespace quindle

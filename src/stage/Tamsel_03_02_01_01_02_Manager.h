@@ -4,8 +4,8 @@
 
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/EventButton.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -14,7 +14,7 @@ class SceneType;
 
 // Room03_02_01_01_02: a book whose page turns with every tap, back to the first after the last.
 // It opens on the first page every time it is shown; nothing is saved.
-class Tamsel_03_02_01_01_02_Manager : public BaseRoomManager {
+class Tamsel_03_02_01_01_02_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_03_02_01_01_02_Manager>& t);
 
@@ -24,15 +24,14 @@ class Tamsel_03_02_01_01_02_Manager : public BaseRoomManager {
   // The page shown, from 0; not authored.
   int pageIndex = 0;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to the page hot spot while the room is shown.
   virtual void PagingBook(EventButton& eventButton);
   // Shows the current page; a book without that page is an error passed to the caller.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
+
+ protected:
+  std::vector<HotSpot> HotSpots() override;
+  // Opens on the first page.
+  void OnRoomShown() override;
 };
 
 }  // namespace quindle

@@ -4,22 +4,14 @@
 
 namespace quindle {
 
-namespace {
-
-EventButton::ClickHandler TapBallHandler(Tamsel_03_02_01_01_Manager& room) {
-  return EventButton::ClickHandler::Bind(room, &Tamsel_03_02_01_01_Manager::TapBall);
+std::vector<RoomScriptBase::HotSpot> Tamsel_03_02_01_01_Manager::HotSpots() {
+  std::vector<HotSpot> hotSpots = UseRoomManager::HotSpots();
+  hotSpots.push_back(On(tapBallButton, &Tamsel_03_02_01_01_Manager::TapBall));
+  return hotSpots;
 }
 
-}  // namespace
-
-void Tamsel_03_02_01_01_Manager::OnShown() {
-  UseRoomManager::OnShown();
-  AddClickHandler(tapBallButton, TapBallHandler(*this));
-}
-
-void Tamsel_03_02_01_01_Manager::OnHidden() {
-  UseRoomManager::OnHidden();
-  RemoveClickHandler(tapBallButton, TapBallHandler(*this));
+void Tamsel_03_02_01_01_Manager::OnAnimeStart() {
+  ShowWhen(useParam.UseButton, false);
 }
 
 void Tamsel_03_02_01_01_Manager::TapBall(EventButton& eventButton) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "navigation/AnimeParameter.h"
 #include "platform/Ref.h"
 #include "rooms/EventButton.h"
@@ -20,14 +22,14 @@ class Tamsel_03_02_01_01_Manager : public UseRoomManager {
   Ref<EventButton> tapBallButton;
   AnimeParameter ballAnimeParam;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to the object while the room is shown; every tap starts the animation, also
-  // while one plays, and each one's end redraws the room.
+  // Every tap starts the animation, also while one plays, and each one's end redraws the room.
   virtual void TapBall(EventButton& eventButton);
+  // Only the use's hot spot is hidden: the object stays offered.
+  void OnAnimeStart() override;
+
+ protected:
+  // The use's hot spot, then the object.
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

@@ -15,10 +15,8 @@ bool Tamsel_03_02_Manager::IsUnlocked() {
 void Tamsel_03_02_Manager::Reflect(SceneType<Tamsel_03_02_Manager>& t) {
   t.Field("defaultSprite", &Tamsel_03_02_Manager::defaultSprite);
   t.Field("openAnime", &Tamsel_03_02_Manager::openAnime);
-  t.Field("openButton", &Tamsel_03_02_Manager::openButton);
-  t.Field("destinationRoom", &Tamsel_03_02_Manager::destinationRoom);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_02_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_02_Manager, LeadOnDoorRoomManager);
 
 }  // namespace quindle

@@ -12,8 +12,6 @@ class SceneType;
 // Room03_02: a door that is always offered; it hides its open button while it opens.
 class Tamsel_03_02_Manager : public LeadOnDoorRoomManager {
  public:
-  // The authored fields scenes may name, in order: defaultSprite, openAnime, openButton (always
-  // offered), destinationRoom.
   static void Reflect(SceneType<Tamsel_03_02_Manager>& t);
 
   PictureHandle defaultSprite = nullptr;

@@ -33,9 +33,8 @@ void Tamsel_03_03_01_01_02_Manager::Reflect(SceneType<Tamsel_03_03_01_01_02_Mana
   t.Field("openOffSprite", &Tamsel_03_03_01_01_02_Manager::openOffSprite);
   t.Field("keyArea", &Tamsel_03_03_01_01_02_Manager::keyArea);
   t.Field("drawerArea", &Tamsel_03_03_01_01_02_Manager::drawerArea);
-  t.Field("openButton", &Tamsel_03_03_01_01_02_Manager::openButton);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_03_01_01_02_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_03_01_01_02_Manager, InPlaceDoorRoomManager);
 
 }  // namespace quindle

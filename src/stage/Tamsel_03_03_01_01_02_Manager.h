@@ -15,8 +15,6 @@ class SceneType;
 // drawn open again when the player comes back from either view inside it.
 class Tamsel_03_03_01_01_02_Manager : public InPlaceDoorRoomManager {
  public:
-  // The authored fields scenes may name, in order: closeSprite, openOnSprite, openOffSprite,
-  // keyArea, drawerArea, openButton (offered while the cupboard is closed and unlocked).
   static void Reflect(SceneType<Tamsel_03_03_01_01_02_Manager>& t);
 
   PictureHandle closeSprite = nullptr;

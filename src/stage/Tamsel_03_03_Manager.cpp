@@ -14,9 +14,8 @@ bool Tamsel_03_03_Manager::IsUnlocked() {
 
 void Tamsel_03_03_Manager::Reflect(SceneType<Tamsel_03_03_Manager>& t) {
   t.Field("useParam", &Tamsel_03_03_Manager::useParam);
-  ReflectDoorFields(t);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_03_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_03_Manager, LockedDoorRoomManager);
 
 }  // namespace quindle

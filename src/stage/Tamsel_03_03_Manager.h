@@ -12,7 +12,6 @@ class SceneType;
 // Room03_03: a door unlocked by an item use made in another view; its picture never changes.
 class Tamsel_03_03_Manager : public LockedDoorRoomManager {
  public:
-  // The authored fields scenes may name: useParam, then the door's shared fields.
   static void Reflect(SceneType<Tamsel_03_03_Manager>& t);
 
   // Only ItemType and UsedFlag (the use, made elsewhere, that unlocks the door) and BeforeSprite

@@ -18,11 +18,9 @@ bool Tamsel_03_04_01_01_Manager::IsUnlocked() {
 
 void Tamsel_03_04_01_01_Manager::Reflect(SceneType<Tamsel_03_04_01_01_Manager>& t) {
   t.Field("defaultSprite", &Tamsel_03_04_01_01_Manager::defaultSprite);
-  t.Field("openButton", &Tamsel_03_04_01_01_Manager::openButton);
   t.Field("animeOpen", &Tamsel_03_04_01_01_Manager::animeOpen);
-  t.Field("destinationRoom", &Tamsel_03_04_01_01_Manager::destinationRoom);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_04_01_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_04_01_01_Manager, LeadOnDoorRoomManager);
 
 }  // namespace quindle

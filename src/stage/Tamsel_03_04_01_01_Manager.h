@@ -14,8 +14,6 @@ class SceneType;
 // it opens.
 class Tamsel_03_04_01_01_Manager : public LeadOnDoorRoomManager {
  public:
-  // The authored fields scenes may name, in order: defaultSprite, openButton, animeOpen,
-  // destinationRoom (the room view entered after the animation).
   static void Reflect(SceneType<Tamsel_03_04_01_01_Manager>& t);
 
   // The only look of this view.

@@ -5,21 +5,11 @@
 
 namespace quindle {
 
-std::vector<HotSpotHandler> Tamsel_03_04_01_02_Manager::HotSpots() {
+std::vector<RoomScriptBase::HotSpot> Tamsel_03_04_01_02_Manager::HotSpots() {
   using Self = Tamsel_03_04_01_02_Manager;
-  using Handler = EventButton::ClickHandler;
-  return {{GetCapsule1Param.GetButton, Handler::Bind(*this, &Self::GetCapsule1)},
-          {GetCapsule2Param.GetButton, Handler::Bind(*this, &Self::GetCapsule2)},
-          {GetCapsule3Param.GetButton, Handler::Bind(*this, &Self::GetCapsule3)}};
-}
-
-void Tamsel_03_04_01_02_Manager::OnShown() {
-  AddClickHandlers(*this, HotSpots());
-  UpdateScreen();
-}
-
-void Tamsel_03_04_01_02_Manager::OnHidden() {
-  RemoveClickHandlers(*this, HotSpots());
+  return {On(GetCapsule1Param.GetButton, &Self::GetCapsule1),
+          On(GetCapsule2Param.GetButton, &Self::GetCapsule2),
+          On(GetCapsule3Param.GetButton, &Self::GetCapsule3)};
 }
 
 void Tamsel_03_04_01_02_Manager::GetCapsule1(EventButton& eventButton) {
@@ -42,22 +32,10 @@ void Tamsel_03_04_01_02_Manager::TakeCapsule(const GetParameter& capsule,
   PickUp(capsule, eventButton);
 }
 
-void Tamsel_03_04_01_02_Manager::OnAnimeStart() {
-  ShowCapsules(false);
-}
-
-void Tamsel_03_04_01_02_Manager::OnAnimeEnd() {
-  UpdateScreen();
-}
-
 void Tamsel_03_04_01_02_Manager::UpdateScreen() {
   SetRoomPicture(defaultSprite);
-  ShowCapsules(true);
-}
-
-void Tamsel_03_04_01_02_Manager::ShowCapsules(bool shown) {
   for (const GetParameter* capsule : {&GetCapsule1Param, &GetCapsule2Param, &GetCapsule3Param}) {
-    capsule->GetButton->GetNode().SetActive(shown);
+    capsule->GetButton->GetNode().SetActive(true);
   }
 }
 
@@ -68,6 +46,6 @@ void Tamsel_03_04_01_02_Manager::Reflect(SceneType<Tamsel_03_04_01_02_Manager>& 
   t.Field("GetCapsule3Param", &Tamsel_03_04_01_02_Manager::GetCapsule3Param);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_04_01_02_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_04_01_02_Manager, RoomScriptBase);
 
 }  // namespace quindle

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "platform/Picture.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/GetParameter.h"
-#include "stage/HotSpotHandlers.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -15,7 +14,7 @@ class SceneType;
 // Room03_04_01_02, the three capsules in the cage. The capsules never disappear: each can be
 // taken whenever its candy has never been got or was set back to None by the flask, so a candy
 // spent on the flask can be taken again. A capsule whose candy is carried or used does nothing.
-class Tamsel_03_04_01_02_Manager : public BaseRoomManager {
+class Tamsel_03_04_01_02_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_03_04_01_02_Manager>& t);
 
@@ -25,27 +24,18 @@ class Tamsel_03_04_01_02_Manager : public BaseRoomManager {
   GetParameter GetCapsule2Param;
   GetParameter GetCapsule3Param;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to the capsules' hot spots while the room is shown.
   virtual void GetCapsule1(EventButton& eventButton);
   virtual void GetCapsule2(EventButton& eventButton);
   virtual void GetCapsule3(EventButton& eventButton);
   // Shows the view with all three capsules.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
 
-  void OnAnimeStart() override;
-  void OnAnimeEnd() override;
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 
  private:
-  std::vector<HotSpotHandler> HotSpots();
   // Picks the capsule's candy up unless it was ever got and is not back to None.
   void TakeCapsule(const GetParameter& capsule, EventButton& eventButton);
-  // Shows or hides the three capsules' hot spots.
-  void ShowCapsules(bool shown);
 };
 
 }  // namespace quindle

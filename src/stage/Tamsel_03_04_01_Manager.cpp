@@ -6,19 +6,9 @@
 
 namespace quindle {
 
-std::vector<HotSpotHandler> Tamsel_03_04_01_Manager::HotSpots() {
-  using Handler = EventButton::ClickHandler;
-  return {{getParam.GetButton, Handler::Bind(*this, &Tamsel_03_04_01_Manager::GetItem)},
-          {getFrascoParam.GetButton, Handler::Bind(*this, &Tamsel_03_04_01_Manager::GetFrasco)}};
-}
-
-void Tamsel_03_04_01_Manager::OnShown() {
-  AddClickHandlers(*this, HotSpots());
-  UpdateScreen();
-}
-
-void Tamsel_03_04_01_Manager::OnHidden() {
-  RemoveClickHandlers(*this, HotSpots());
+std::vector<RoomScriptBase::HotSpot> Tamsel_03_04_01_Manager::HotSpots() {
+  return {On(getParam.GetButton, &Tamsel_03_04_01_Manager::GetItem),
+          On(getFrascoParam.GetButton, &Tamsel_03_04_01_Manager::GetFrasco)};
 }
 
 void Tamsel_03_04_01_Manager::GetItem(EventButton& eventButton) {
@@ -27,15 +17,6 @@ void Tamsel_03_04_01_Manager::GetItem(EventButton& eventButton) {
 
 void Tamsel_03_04_01_Manager::GetFrasco(EventButton& eventButton) {
   PickUp(getFrascoParam, eventButton);
-}
-
-void Tamsel_03_04_01_Manager::OnAnimeStart() {
-  ShowWhen(getParam.GetButton, false);
-  ShowWhen(getFrascoParam.GetButton, false);
-}
-
-void Tamsel_03_04_01_Manager::OnAnimeEnd() {
-  UpdateScreen();
 }
 
 void Tamsel_03_04_01_Manager::UpdateScreen() {
@@ -61,6 +42,6 @@ void Tamsel_03_04_01_Manager::Reflect(SceneType<Tamsel_03_04_01_Manager>& t) {
   t.Field("getFrascoParam", &Tamsel_03_04_01_Manager::getFrascoParam);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_04_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_04_01_Manager, RoomScriptBase);
 
 }  // namespace quindle

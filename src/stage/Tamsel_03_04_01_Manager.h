@@ -5,9 +5,8 @@
 #include "platform/Node.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/GetParameter.h"
-#include "stage/HotSpotHandlers.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -17,7 +16,7 @@ class SceneType;
 // Room03_04_01, the cage in the basement. Before the cage opens an item can be picked up in front
 // of it; once the wall puzzle opened it the flask is offered, and once the flask is taken the
 // way into the capsule close-up (binArea) appears.
-class Tamsel_03_04_01_Manager : public BaseRoomManager {
+class Tamsel_03_04_01_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_03_04_01_Manager>& t);
 
@@ -32,22 +31,13 @@ class Tamsel_03_04_01_Manager : public BaseRoomManager {
   // The flask: its hot spot, item and animation.
   GetParameter getFrascoParam;
 
-  void OnShown() override;
-  void OnHidden() override;
+  std::vector<HotSpot> HotSpots() override;
 
  public:
-  // Subscribed to the two pick-up hot spots while the room is shown; neither tests anything, as
-  // each hot spot is offered only while its item can be taken.
+  // Neither tests anything, as each hot spot is offered only while its item can be taken.
   virtual void GetItem(EventButton& eventButton);
   virtual void GetFrasco(EventButton& eventButton);
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
-
-  void OnAnimeStart() override;
-  void OnAnimeEnd() override;
-
- private:
-  std::vector<HotSpotHandler> HotSpots();
+  void UpdateScreen() override;
 };
 
 }  // namespace quindle

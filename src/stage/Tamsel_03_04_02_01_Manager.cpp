@@ -6,23 +6,13 @@
 
 namespace quindle {
 
-std::vector<HotSpotHandler> Tamsel_03_04_02_01_Manager::HotSpots() {
+std::vector<RoomScriptBase::HotSpot> Tamsel_03_04_02_01_Manager::HotSpots() {
   using Self = Tamsel_03_04_02_01_Manager;
-  using Handler = EventButton::ClickHandler;
-  return {{useShellParam.UseButton, Handler::Bind(*this, &Self::UseShell)},
-          {useFlowerParam.UseButton, Handler::Bind(*this, &Self::UseFlower)},
-          {useWaterParam.UseButton, Handler::Bind(*this, &Self::UseWater)},
-          {getCapsuleParam.GetButton, Handler::Bind(*this, &Self::GetCapsule)},
-          {useFrascoParam.UseButton, Handler::Bind(*this, &Self::UseFrasco)}};
-}
-
-void Tamsel_03_04_02_01_Manager::OnShown() {
-  AddClickHandlers(*this, HotSpots());
-  UpdateScreen();
-}
-
-void Tamsel_03_04_02_01_Manager::OnHidden() {
-  RemoveClickHandlers(*this, HotSpots());
+  return {On(useShellParam.UseButton, &Self::UseShell),
+          On(useFlowerParam.UseButton, &Self::UseFlower),
+          On(useWaterParam.UseButton, &Self::UseWater),
+          On(getCapsuleParam.GetButton, &Self::GetCapsule),
+          On(useFrascoParam.UseButton, &Self::UseFrasco)};
 }
 
 void Tamsel_03_04_02_01_Manager::UseShell(EventButton& eventButton) {
@@ -51,10 +41,6 @@ void Tamsel_03_04_02_01_Manager::GetCapsule(EventButton& eventButton) {
 
 void Tamsel_03_04_02_01_Manager::OnAnimeStart() {
   ShowWhen(inputUI, false);
-}
-
-void Tamsel_03_04_02_01_Manager::OnAnimeEnd() {
-  UpdateScreen();
 }
 
 void Tamsel_03_04_02_01_Manager::UpdateScreen() {
@@ -96,6 +82,6 @@ void Tamsel_03_04_02_01_Manager::Reflect(SceneType<Tamsel_03_04_02_01_Manager>& 
   t.Field("inputUI", &Tamsel_03_04_02_01_Manager::inputUI);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_04_02_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_04_02_01_Manager, RoomScriptBase);
 
 }  // namespace quindle

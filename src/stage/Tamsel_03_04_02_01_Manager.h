@@ -4,10 +4,9 @@
 
 #include "platform/Node.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/GetParameter.h"
+#include "rooms/RoomScriptBase.h"
 #include "rooms/UseParameter.h"
-#include "stage/HotSpotHandlers.h"
 
 namespace quindle {
 
@@ -18,7 +17,7 @@ class SceneType;
 // (only the next ingredient's hot spot is offered), then the capsule is taken out; the flask's hot
 // spot is offered from the moment the flask was got. Once the fire under the pot is lit its look
 // wins over every other.
-class Tamsel_03_04_02_01_Manager : public BaseRoomManager {
+class Tamsel_03_04_02_01_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_03_04_02_01_Manager>& t);
 
@@ -33,28 +32,19 @@ class Tamsel_03_04_02_01_Manager : public BaseRoomManager {
   // The view's hot spots, hidden while an animation plays.
   Ref<Node> inputUI;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to the ingredients' and the flask's hot spots while the room is shown.
   virtual void UseShell(EventButton& eventButton);
   virtual void UseFlower(EventButton& eventButton);
   virtual void UseWater(EventButton& eventButton);
   virtual void UseFrasco(EventButton& eventButton);
   // The use of `param` on the pot; with any other selection nothing at all.
   virtual void UseParts(const UseParameter& param, EventButton& eventButton);
-  // Subscribed to the capsule's hot spot; offered only while the capsule was never got.
+  // Offered only while the capsule was never got.
   virtual void GetCapsule(EventButton& eventButton);
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
-
+  void UpdateScreen() override;
   void OnAnimeStart() override;
-  void OnAnimeEnd() override;
 
- private:
-  std::vector<HotSpotHandler> HotSpots();
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

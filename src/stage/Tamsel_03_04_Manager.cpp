@@ -6,10 +6,6 @@
 
 namespace quindle {
 
-void Tamsel_03_04_Manager::OnShown() {
-  UpdateScreen();
-}
-
 void Tamsel_03_04_Manager::UpdateScreen() {
   const DataManager& data = DataManager::Instance();
   PictureHandle chosen = getParam.BeforeSprite;
@@ -35,6 +31,6 @@ void Tamsel_03_04_Manager::Reflect(SceneType<Tamsel_03_04_Manager>& t) {
   t.Field("openOffSprite", &Tamsel_03_04_Manager::openOffSprite);
 }
 
-QUINDLE_SCRIPT(Tamsel_03_04_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_03_04_Manager, RoomScriptBase);
 
 }  // namespace quindle

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Picture.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/GetParameter.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -12,7 +12,7 @@ class SceneType;
 // Room03_04, the basement seen as a whole. It has no hot spots of its own; its look follows the
 // basement's progress, the latest step first: the flask taken from the cage, the cage opened,
 // the crystal ball taken, the fire lit under the pot, the item of getParam taken elsewhere.
-class Tamsel_03_04_Manager : public BaseRoomManager {
+class Tamsel_03_04_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_03_04_Manager>& t);
 
@@ -30,12 +30,7 @@ class Tamsel_03_04_Manager : public BaseRoomManager {
   // Once the flask was got.
   PictureHandle openOffSprite = nullptr;
 
- protected:
-  void OnShown() override;
-
- public:
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
 };
 
 }  // namespace quindle

@@ -5,19 +5,9 @@
 
 namespace quindle {
 
-std::vector<HotSpotHandler> Tamsel_04_01_Manager::HotSpots() {
-  using Handler = EventButton::ClickHandler;
-  return {{getParam.GetButton, Handler::Bind(*this, &Tamsel_04_01_Manager::GetItem)},
-          {useParam.UseButton, Handler::Bind(*this, &Tamsel_04_01_Manager::UseItem)}};
-}
-
-void Tamsel_04_01_Manager::OnShown() {
-  AddClickHandlers(*this, HotSpots());
-  UpdateScreen();
-}
-
-void Tamsel_04_01_Manager::OnHidden() {
-  RemoveClickHandlers(*this, HotSpots());
+std::vector<RoomScriptBase::HotSpot> Tamsel_04_01_Manager::HotSpots() {
+  return {On(getParam.GetButton, &Tamsel_04_01_Manager::GetItem),
+          On(useParam.UseButton, &Tamsel_04_01_Manager::UseItem)};
 }
 
 void Tamsel_04_01_Manager::GetItem(EventButton& eventButton) {
@@ -30,10 +20,6 @@ void Tamsel_04_01_Manager::UseItem(EventButton& eventButton) {
 
 void Tamsel_04_01_Manager::OnAnimeStart() {
   ShowWhen(inputUI, false);
-}
-
-void Tamsel_04_01_Manager::OnAnimeEnd() {
-  UpdateScreen();
 }
 
 void Tamsel_04_01_Manager::UpdateScreen() {
@@ -59,6 +45,6 @@ void Tamsel_04_01_Manager::Reflect(SceneType<Tamsel_04_01_Manager>& t) {
   t.Field("inputUI", &Tamsel_04_01_Manager::inputUI);
 }
 
-QUINDLE_SCRIPT(Tamsel_04_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_04_01_Manager, RoomScriptBase);
 
 }  // namespace quindle

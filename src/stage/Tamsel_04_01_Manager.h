@@ -4,10 +4,9 @@
 
 #include "platform/Node.h"
 #include "platform/Ref.h"
-#include "rooms/BaseRoomManager.h"
 #include "rooms/GetParameter.h"
+#include "rooms/RoomScriptBase.h"
 #include "rooms/UseParameter.h"
-#include "stage/HotSpotHandlers.h"
 
 namespace quindle {
 
@@ -17,7 +16,7 @@ class SceneType;
 // Room04_01: an item is taken here first, and only then is another used here. Before the pick-up
 // only its hot spot is offered; after it the use's hot spot and the after-take inputs; after the
 // use, none of them.
-class Tamsel_04_01_Manager : public BaseRoomManager {
+class Tamsel_04_01_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_04_01_Manager>& t);
 
@@ -28,22 +27,13 @@ class Tamsel_04_01_Manager : public BaseRoomManager {
   // The room's hot spots, hidden while an animation plays.
   Ref<Node> inputUI;
 
- protected:
-  void OnShown() override;
-  void OnHidden() override;
-
- public:
-  // Subscribed to the pick-up and the use hot spot while the room is shown.
   virtual void GetItem(EventButton& eventButton);
   virtual void UseItem(EventButton& eventButton);
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
-
+  void UpdateScreen() override;
   void OnAnimeStart() override;
-  void OnAnimeEnd() override;
 
- private:
-  std::vector<HotSpotHandler> HotSpots();
+ protected:
+  std::vector<HotSpot> HotSpots() override;
 };
 
 }  // namespace quindle

@@ -6,10 +6,6 @@
 
 namespace quindle {
 
-void Tamsel_04_Manager::OnShown() {
-  UpdateScreen();
-}
-
 void Tamsel_04_Manager::UpdateScreen() {
   const DataManager& data = DataManager::Instance();
   PictureHandle chosen = beforeSprite;
@@ -27,6 +23,6 @@ void Tamsel_04_Manager::Reflect(SceneType<Tamsel_04_Manager>& t) {
   t.Field("afterOnSprite", &Tamsel_04_Manager::afterOnSprite);
 }
 
-QUINDLE_SCRIPT(Tamsel_04_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_04_Manager, RoomScriptBase);
 
 }  // namespace quindle

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Picture.h"
-#include "rooms/BaseRoomManager.h"
+#include "rooms/RoomScriptBase.h"
 
 namespace quindle {
 
@@ -10,7 +10,7 @@ class SceneType;
 
 // Room04, the bear on the left of the garden. It has no hot spots; its look follows what the bear
 // gave and got: its gift taken, then the lute given to it.
-class Tamsel_04_Manager : public BaseRoomManager {
+class Tamsel_04_Manager : public RoomScriptBase {
  public:
   static void Reflect(SceneType<Tamsel_04_Manager>& t);
 
@@ -21,12 +21,7 @@ class Tamsel_04_Manager : public BaseRoomManager {
   // Once the lute was given to the bear, whatever else holds.
   PictureHandle afterOnSprite = nullptr;
 
- protected:
-  void OnShown() override;
-
- public:
-  // Redraws from the saved progress.
-  virtual void UpdateScreen();
+  void UpdateScreen() override;
 };
 
 }  // namespace quindle

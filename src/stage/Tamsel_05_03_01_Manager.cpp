@@ -18,10 +18,9 @@ void Tamsel_05_03_01_Manager::UpdateScreen() {
 void Tamsel_05_03_01_Manager::Reflect(SceneType<Tamsel_05_03_01_Manager>& t) {
   t.Field("beforeSprite", &Tamsel_05_03_01_Manager::beforeSprite);
   t.Field("afterSprite", &Tamsel_05_03_01_Manager::afterSprite);
-  t.Field("openButton", &Tamsel_05_03_01_Manager::openButton);
   t.Field("zoomButton", &Tamsel_05_03_01_Manager::zoomButton);
 }
 
-QUINDLE_SCRIPT(Tamsel_05_03_01_Manager, BaseRoomManager);
+QUINDLE_SCRIPT(Tamsel_05_03_01_Manager, InPlaceDoorRoomManager);
 
 }  // namespace quindle

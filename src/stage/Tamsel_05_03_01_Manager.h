@@ -14,8 +14,6 @@ class SceneType;
 // the room left last is named Room05_03_01.
 class Tamsel_05_03_01_Manager : public InPlaceDoorRoomManager {
  public:
-  // The authored fields scenes may name, in order: beforeSprite, afterSprite, openButton
-  // (offered while it is closed), zoomButton.
   static void Reflect(SceneType<Tamsel_05_03_01_Manager>& t);
 
   PictureHandle beforeSprite = nullptr;

@@ -167,5 +167,21 @@ TEST_F(OrderPuzzleTest, TheRightOrderIsSavedAndMovesOnAfterTheAnimation) {
   EXPECT_FALSE(Shown(*room.inputUI)) << "a solved puzzle does not offer its inputs again";
 }
 
+// After a reset of the progress the puzzle is as a fresh start shows it: no circle lit, and the
+// answer button alone does not solve it with the entry of the game before.
+TEST_F(OrderPuzzleTest, AfterTheProgressIsResetTheSolvedEntryIsGone) {
+  Ring({1, 2, 3, 4});
+  Answer();
+  Advance(0.5);
+  Data().ResetData();
+  Enter(room);
+  EXPECT_EQ(Circles(), "RRRR");
+  Sounds();
+  Answer();
+  EXPECT_EQ(Sounds(), PlayedOnce("incorrect"));
+  EXPECT_FALSE(Data().IsClearFlag(Flag));
+  EXPECT_TRUE(Shown(*room.inputUI));
+}
+
 }  // namespace
 }  // namespace quindle
