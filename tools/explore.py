@@ -71,25 +71,26 @@ class Finding(Exception):
 # What the explorer knows of the stage: the hint rows, their recipes, the rooms' arrows.
 
 class Stage:
-    def __init__(self):
-        self.rows = self.read_rows()
+    def __init__(self, binary):
+        self.rows = self.read_rows(binary)
         self.recipes = {n: self.read_recipe(n) for n in range(1, len(self.rows) + 1)}
         self.arrows = self.read_arrows()
 
     @staticmethod
-    def read_rows():
-        """The hint list's tests in order, the last row (no test) as None."""
-        text = (ROOT / "src" / "hints" / "HintList.cpp").read_text(encoding="utf-8")
-        body = text[text.index("kRows"):]
-        rows = []
-        for m in re.finditer(r"HintTest::(Got|Used|Clear)\((?:ItemTypes|LogicFlags)::(\w+)\)"
-                             r"|std::nullopt", body):
-            rows.append((m.group(1), m.group(2)) if m.group(1) else None)
-            if not m.group(1):
-                break
-        if not rows or rows[-1] is not None:
-            raise SystemExit("explore: cannot read the hint rows of src/hints/HintList.cpp")
-        return rows
+    def read_rows(binary):
+        """The hint list's tests in order, as the game prints them (`quindle --hint-rows`): each
+        a (test, id) pair, the last row (no test) None."""
+        try:
+            printed = subprocess.run([str(binary), "--hint-rows"], check=True, text=True,
+                                     capture_output=True).stdout
+            rows = [json.loads(line) for line in printed.splitlines() if line.strip()]
+        except (OSError, subprocess.CalledProcessError, json.JSONDecodeError) as e:
+            raise SystemExit(f"explore: cannot read the hint rows from {binary} --hint-rows: {e}")
+        tests = [(row["test"], row["id"]) if row.get("test") else None for row in rows]
+        if not tests or tests[-1] is not None or None in tests[:-1]:
+            raise SystemExit(f"explore: {binary} --hint-rows printed no walkthrough ending in its "
+                             f"final row")
+        return tests
 
     @staticmethod
     def read_recipe(n):
@@ -126,10 +127,10 @@ class Stage:
         if test is None:
             return False
         kind, name = test
-        if kind == "Clear":
+        if kind == "ClearFlag":
             return record.flags[make_record.id_of(name, "LogicFlag")] == make_record.CLEAR
         status = record.items[make_record.id_of(name, "Item")]
-        return status != 0 if kind == "Got" else status == make_record.USED
+        return status != 0 if kind == "GotItem" else status == make_record.USED
 
     def row_of(self, record):
         """The row the hint list gives: the first whose test is false."""
@@ -591,7 +592,7 @@ class Worker:
     def __init__(self, index, args, known, deadline):
         self.index, self.args, self.known, self.deadline = index, args, known, deadline
         self.rng = random.Random(f"{args.seed}/{index}")
-        self.stage = Stage()
+        self.stage = Stage(args.binary)
         self.work = Path(tempfile.mkdtemp(prefix=f"explore-{index}-", dir=args.work))
         self.pool = {}  # hint row -> make_record arguments of records reached there
         self.unusual = {}  # the same for the records with rows done out of order
@@ -739,7 +740,7 @@ def summary(args, results, known, elapsed):
     for f in sorted(findings, key=lambda f: f["shrunk"]):
         shortest.setdefault(f["key"], f)
     findings = list(shortest.values())
-    n_rows = len(Stage.read_rows())
+    n_rows = len(Stage.read_rows(args.binary))
     lines = [
         f"explore: {args.jobs} games side by side for {elapsed:.0f} s, seed {args.seed}",
         f"  actions taken:      {total['actions']} driver commands; "
