@@ -26,7 +26,7 @@ MAY_INCLUDE = {
     "title": GAME_BASE | {"navigation"},
     "rooms": GAME_BASE | {"navigation", "inventory"},
     "puzzles": GAME_BASE | {"navigation", "inventory", "rooms"},
-    "stage": GAME_BASE | {"navigation", "inventory", "rooms", "puzzles"},
+    "stage": GAME_BASE | {"navigation", "inventory", "rooms", "puzzles", "hints"},
     "app": None,  # the executable puts everything together
 }
 # The few calls against the layers, each explained in docs/architecture.md.
@@ -36,8 +36,6 @@ EXCEPTIONS = {
     ("navigation/GameManager.cpp", "inventory/ItemManager.h"),
     ("navigation/ItemDialog.cpp", "inventory/ItemManager.h"),
     ("navigation/HomeButton.cpp", "hints/AdmobManager.h"),
-    # The stage's close-up names the stage's items: scenes name it as the item dialog.
-    ("inventory/TamselItemDialog.cpp", "stage/StageCatalogue.h"),
 }
 # Libraries and system headers: only the engine's own folders may see them.
 LIBRARY_HEADER = re.compile(r"(SDL|yaml-cpp|unicode|nlohmann)/|\.h$|^sys/")

@@ -17,7 +17,7 @@ dropping actions) as a driver script in the format of content/plays, into the ou
     python3 tools/explore.py [--seconds N] [--seed S] [--jobs J] [--actions A] [--binary PATH]
                              [--out DIR]
 
-It exits 1 when it found anything. Only the standard library is used.
+It exits 1 when it found anything. Besides the standard library it needs PyYAML (python3-yaml).
 """
 
 import argparse
@@ -37,14 +37,14 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
-import make_record  # noqa: E402  (the record's layout and its writer's arguments)
 import plays  # noqa: E402  (the headless game driven command by command)
+import record as layout  # noqa: E402  (the progress record's layout)
+import yaml  # noqa: E402  (PyYAML, Debian's python3-yaml)
 
-RECORD = "Quindle"
-RECORD_SIZE = 1239
-SLOTS, ITEMS, FLAGS = make_record.SLOTS, make_record.ITEMS, make_record.FLAGS
 UI = "/Canvas/GameScreen/UI/"
 ARROWS = ("ArrowLeft", "ArrowRight", "ArrowDown")
+# The `Room` component's neighbour fields and the arrows that lead there.
+NEIGHBOURS = (("leftRoom", "ArrowLeft"), ("rightRoom", "ArrowRight"), ("downRoom", "ArrowDown"))
 HOME = UI + "HomeButton"
 HINT = UI + "HintButton"
 # Longer than any animation that hides the UI layer (the swim to the island, 7.2 s).
@@ -71,25 +71,26 @@ class Finding(Exception):
 # What the explorer knows of the stage: the hint rows, their recipes, the rooms' arrows.
 
 class Stage:
-    def __init__(self):
-        self.rows = self.read_rows()
+    def __init__(self, binary):
+        self.rows = self.read_rows(binary)
         self.recipes = {n: self.read_recipe(n) for n in range(1, len(self.rows) + 1)}
         self.arrows = self.read_arrows()
 
     @staticmethod
-    def read_rows():
-        """The hint list's tests in order, the last row (no test) as None."""
-        text = (ROOT / "src" / "hints" / "HintList.cpp").read_text(encoding="utf-8")
-        body = text[text.index("kRows"):]
-        rows = []
-        for m in re.finditer(r"HintTest::(Got|Used|Clear)\((?:ItemTypes|LogicFlags)::(\w+)\)"
-                             r"|std::nullopt", body):
-            rows.append((m.group(1), m.group(2)) if m.group(1) else None)
-            if not m.group(1):
-                break
-        if not rows or rows[-1] is not None:
-            raise SystemExit("explore: cannot read the hint rows of src/hints/HintList.cpp")
-        return rows
+    def read_rows(binary):
+        """The hint list's tests in order, as the game prints them (`quindle --hint-rows`): each
+        a (test, id) pair, the last row (no test) None."""
+        try:
+            printed = subprocess.run([str(binary), "--hint-rows"], check=True, text=True,
+                                     capture_output=True).stdout
+            rows = [json.loads(line) for line in printed.splitlines() if line.strip()]
+        except (OSError, subprocess.CalledProcessError, json.JSONDecodeError) as e:
+            raise SystemExit(f"explore: cannot read the hint rows from {binary} --hint-rows: {e}")
+        tests = [(row["test"], row["id"]) if row.get("test") else None for row in rows]
+        if not tests or tests[-1] is not None or None in tests[:-1]:
+            raise SystemExit(f"explore: {binary} --hint-rows printed no walkthrough ending in its "
+                             f"final row")
+        return tests
 
     @staticmethod
     def read_recipe(n):
@@ -99,26 +100,29 @@ class Stage:
 
     @staticmethod
     def read_arrows():
-        """Each room's arrows, from its `Room` component in the stage's scene files."""
-        arrows, room, in_room_component = {}, None, False
+        """Each room's arrows, from its `Room` component in the stage's scene files: an arrow for
+        each neighbour the component names."""
+        arrows = {}
+
+        def visit(nodes):
+            for node in nodes or []:
+                if not isinstance(node, dict):
+                    continue
+                name = node.get("name")
+                if isinstance(name, str) and re.fullmatch(r"Room\d\w*", name):
+                    arrows[name] = {arrow for component in node.get("components") or []
+                                    if isinstance(component, dict)
+                                    and component.get("type") == "Room"
+                                    for side, arrow in NEIGHBOURS
+                                    if component.get(side)}
+                visit(node.get("children"))
+
         for path in sorted((ROOT / "content" / "scenes" / "stage").glob("*.yaml")):
-            for line in path.read_text(encoding="utf-8").splitlines():
-                m = re.match(r"\s*- name:\s*(Room\d\w*)\s*$", line)
-                if m:
-                    room, in_room_component = m.group(1), False
-                    arrows[room] = set()
-                    continue
-                if room is None:
-                    continue
-                if re.match(r"\s*- (\{\s*)?type:\s*Room\b[,}\s]*", line):
-                    in_room_component = True
-                elif re.match(r"\s*- ", line):
-                    in_room_component = False
-                if in_room_component:
-                    for side, arrow in (("left", "ArrowLeft"), ("right", "ArrowRight"),
-                                        ("down", "ArrowDown")):
-                        if re.search(side + r"Room:\s*\S", line):
-                            arrows[room].add(arrow)
+            try:
+                scene = yaml.safe_load(path.read_text(encoding="utf-8"))
+            except yaml.YAMLError as e:
+                raise SystemExit(f"explore: cannot read {path}: {e}")
+            visit(scene.get("nodes") if isinstance(scene, dict) else None)
         return arrows
 
     def holds(self, row, record):
@@ -126,10 +130,10 @@ class Stage:
         if test is None:
             return False
         kind, name = test
-        if kind == "Clear":
-            return record.flags[make_record.id_of(name, "LogicFlag")] == make_record.CLEAR
-        status = record.items[make_record.id_of(name, "Item")]
-        return status != 0 if kind == "Got" else status == make_record.USED
+        if kind == "ClearFlag":
+            return record.flags[layout.id_of(name, "LogicFlag")] == layout.CLEAR
+        status = record.items[layout.id_of(name, "Item")]
+        return status != layout.NOT_GOT if kind == "GotItem" else status == layout.USED
 
     def row_of(self, record):
         """The row the hint list gives: the first whose test is false."""
@@ -145,42 +149,30 @@ class Stage:
 class Record:
     def __init__(self, data):
         self.data = data
-        lists, at = [], 0
-        for count in (SLOTS, ITEMS, FLAGS):
-            if len(data) < at + 5 or data[at] != 0:
-                raise ValueError(f"no list at byte {at}")
-            n = int.from_bytes(data[at + 1:at + 5], "little", signed=True)
-            if n != count or len(data) < at + 5 + 4 * n:
-                raise ValueError(f"a list of {n} entries at byte {at}, not {count}")
-            lists.append([int.from_bytes(data[at + 5 + 4 * i:at + 9 + 4 * i], "little",
-                                         signed=True) for i in range(n)])
-            at += 5 + 4 * n
-        if at != len(data):
-            raise ValueError(f"{len(data) - at} bytes after the last list")
-        self.slots, self.items, self.flags = lists
+        self.slots, self.items, self.flags = layout.decode(data)
 
     def make_record_args(self):
         """The arguments of tools/make_record.py that write exactly this record, or None."""
-        bar = [f"Item{i + 1:03d}" if i >= 0 else "_" for i in self.slots]
+        bar = [layout.item_name(i) if i >= 0 else "_" for i in self.slots]
         while bar and bar[-1] == "_":
             bar.pop()
         carried = {i for i in self.slots if i >= 0}
         used = []
         for i, status in enumerate(self.items):
-            if (status == make_record.BELONGING) != (i in carried):
+            if (status == layout.BELONGING) != (i in carried):
                 return None
-            if status == make_record.USED:
-                used.append(f"Item{i + 1:03d}")
-            elif status not in (0, make_record.BELONGING):
+            if status == layout.USED:
+                used.append(layout.item_name(i))
+            elif status not in (layout.NOT_GOT, layout.BELONGING):
                 return None
         clear = []
         for f, value in enumerate(self.flags):
-            if value == make_record.CLEAR:
-                clear.append(f"LogicFlag{f + 1:03d}")
+            if value == layout.CLEAR:
+                clear.append(layout.flag_name(f))
             elif value:
-                if not 0 <= value < ITEMS:
+                if not 0 <= value < layout.ITEMS:
                     return None
-                clear.append(f"LogicFlag{f + 1:03d}=Item{value + 1:03d}")
+                clear.append(f"{layout.flag_name(f)}={layout.item_name(value)}")
         args = []
         for option, names in (("--bar", bar), ("--used", used), ("--clear", clear)):
             if names:
@@ -189,13 +181,13 @@ class Record:
 
 
 def read_record(save_dir):
-    path = Path(save_dir) / RECORD
+    path = Path(save_dir) / layout.NAME
     if not path.exists():
         raise Finding(("record", "missing"), "the progress record is missing")
     data = path.read_bytes()
-    if len(data) != RECORD_SIZE:
+    if len(data) != layout.SIZE:
         raise Finding(("record", "size"), f"the progress record has {len(data)} bytes, not "
-                                          f"{RECORD_SIZE}")
+                                          f"{layout.SIZE}")
     try:
         return Record(data)
     except ValueError as e:
@@ -355,15 +347,15 @@ class Run:
 
     def check_bar(self, state, record):
         shown = [s.get("item") for s in state.get("slots", [])]
-        stored = [f"Item{i + 1:03d}" if i >= 0 else None for i in record.slots]
+        stored = [layout.item_name(i) if i >= 0 else None for i in record.slots]
         if shown != stored:
             raise Finding(("bar", "drawn"), f"the item bar shows {shown}, the record holds "
                                             f"{stored}")
         for i, status in enumerate(record.items):
-            if (status == make_record.BELONGING) != (i in record.slots):
-                what = "carried but in no slot" if status == make_record.BELONGING else \
+            if (status == layout.BELONGING) != (i in record.slots):
+                what = "carried but in no slot" if status == layout.BELONGING else \
                     "in a slot but not carried"
-                raise Finding(("bar", what), f"Item{i + 1:03d} is {what} in the record "
+                raise Finding(("bar", what), f"{layout.item_name(i)} is {what} in the record "
                                              f"(status {status}, slots {stored})")
 
     def check_ui(self, state):
@@ -609,7 +601,7 @@ class Worker:
     def __init__(self, index, args, known, deadline):
         self.index, self.args, self.known, self.deadline = index, args, known, deadline
         self.rng = random.Random(f"{args.seed}/{index}")
-        self.stage = Stage()
+        self.stage = Stage(args.binary)
         self.work = Path(tempfile.mkdtemp(prefix=f"explore-{index}-", dir=args.work))
         self.pool = {}  # hint row -> make_record arguments of records reached there
         self.unusual = {}  # the same for the records with rows done out of order
@@ -765,7 +757,7 @@ def summary(args, results, known, elapsed):
     for f in sorted(findings, key=lambda f: f["shrunk"]):
         shortest.setdefault(f["key"], f)
     findings = list(shortest.values())
-    n_rows = len(Stage.read_rows())
+    n_rows = len(Stage.read_rows(args.binary))
     lines = [
         f"explore: {args.jobs} games side by side for {elapsed:.0f} s, seed {args.seed}",
         f"  actions taken:      {total['actions']} driver commands; "

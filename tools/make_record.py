@@ -10,27 +10,30 @@ middle of the stage:
 --bar puts the items into the item bar in that order (state Belonging), `_` leaving a slot empty
 (`--bar Item001,_,Item003`); --used marks items as used up; --clear marks flags as solved, or,
 written `LogicFlag013=Item021`, stores an item's id in the flag, as the panel box's recesses keep
-the panel lying in them. The record is the 1239-byte file "Quindle" of docs/save-format.md; the
-game is marked as started, so Continue enters it.
+the panel lying in them. The record is the 1239-byte file "Quindle" of docs/save-format.md, as
+tools/record.py lays it out; the game is marked as started, so Continue enters it.
 
 Only the standard library is used.
 """
 
 import argparse
-import re
-import struct
+import sys
 from pathlib import Path
 
-SLOTS, ITEMS, FLAGS = 6, 100, 200
-BELONGING, USED, CLEAR = 1, 2, 1
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import record  # noqa: E402  (the record's layout)
 
 
 def id_of(name, prefix):
-    """'Item017' -> 16: the names scenes use are 1-based, the stored ids 0-based."""
-    m = re.fullmatch(prefix + r"(\d{3})", name.strip())
-    if not m or int(m.group(1)) < 1:
-        raise SystemExit(f"make_record: '{name}' is not a {prefix}NNN name")
-    return int(m.group(1)) - 1
+    """The stored id of an item or flag name, which the record must have room for."""
+    try:
+        stored = record.id_of(name, prefix)
+    except ValueError as e:
+        raise SystemExit(f"make_record: {e}")
+    count = record.ITEMS if prefix == "Item" else record.FLAGS
+    if stored >= count:
+        raise SystemExit(f"make_record: the record keeps {count} {prefix} states, not '{name}'")
+    return stored
 
 
 def ids(text, prefix):
@@ -40,7 +43,7 @@ def ids(text, prefix):
 
 def bar_slots(text):
     """'Item001,_,Item003' -> [0, -1, 2]: `_` is an empty slot."""
-    return [-1 if name.strip() == "_" else id_of(name, "Item")
+    return [record.EMPTY_SLOT if name.strip() == "_" else id_of(name, "Item")
             for name in filter(None, (text or "").split(","))]
 
 
@@ -49,12 +52,8 @@ def flag_values(text):
     values = {}
     for entry in filter(None, (text or "").split(",")):
         name, _, item = entry.partition("=")
-        values[id_of(name, "LogicFlag")] = id_of(item, "Item") if item else CLEAR
+        values[id_of(name, "LogicFlag")] = id_of(item, "Item") if item else record.CLEAR
     return values
-
-
-def int_list(values):
-    return b"\0" + struct.pack("<i", len(values)) + b"".join(struct.pack("<i", v) for v in values)
 
 
 def main():
@@ -65,22 +64,22 @@ def main():
     parser.add_argument("--clear", default="")
     args = parser.parse_args()
     bar, used, clear = bar_slots(args.bar), ids(args.used, "Item"), flag_values(args.clear)
-    if len(bar) > SLOTS:
-        raise SystemExit(f"make_record: the bar has {SLOTS} slots, not {len(bar)}")
-    slots = bar + [-1] * (SLOTS - len(bar))
-    items = [0] * ITEMS
+    if len(bar) > record.SLOTS:
+        raise SystemExit(f"make_record: the bar has {record.SLOTS} slots, not {len(bar)}")
+    slots = bar + [record.EMPTY_SLOT] * (record.SLOTS - len(bar))
+    items = [record.NOT_GOT] * record.ITEMS
     for i in used:
-        items[i] = USED
+        items[i] = record.USED
     for i in bar:
         if i >= 0:
-            items[i] = BELONGING
-    flags = [0] * FLAGS
+            items[i] = record.BELONGING
+    flags = [0] * record.FLAGS
     for f, value in clear.items():
         flags[f] = value
     args.dir.mkdir(parents=True, exist_ok=True)
-    (args.dir / "Quindle").write_bytes(int_list(slots) + int_list(items) + int_list(flags))
-    (args.dir / "Quindle.StartButton.IsAlreadyStarted").write_text("bool true\n")
-    print(f"wrote {args.dir / 'Quindle'}")
+    (args.dir / record.NAME).write_bytes(record.encode(slots, items, flags))
+    (args.dir / record.STARTED_SETTING).write_text("bool true\n")
+    print(f"wrote {args.dir / record.NAME}")
 
 
 if __name__ == "__main__":

@@ -12,14 +12,7 @@ namespace quindle {
 namespace {
 // The item's name as scenes write it ("Item024"), or nothing for an id the scenes do not name.
 std::optional<std::string> RegisteredName(ItemTypes type) {
-  if (const EnumInfo* names = TypeRegistry::Instance().FindEnum(typeid(ItemTypes))) {
-    for (const auto& [name, value] : names->values) {
-      if (value == static_cast<long long>(type)) {
-        return name;
-      }
-    }
-  }
-  return std::nullopt;
+  return TypeRegistry::Instance().EnumeratorName(typeid(ItemTypes), static_cast<long long>(type));
 }
 
 // The item's name, its number when it has none, or null for no item.

@@ -6,6 +6,7 @@
 
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
+#include "app/HintRowsReport.h"
 #include "app/Options.h"
 #include "platform/BuildInfo.h"
 #include "platform/scene/SceneCheck.h"
@@ -63,6 +64,9 @@ int Run(const Options& options) {
       return RunHeadless(options);
     case RunMode::Check:
       return RunSceneCheck(options.scenesToCheck, options.ContentDir(), std::cout);
+    case RunMode::HintRows:
+      PrintHintRows(std::cout);
+      return 0;
     case RunMode::Window:
       return RunWindowed(options);
   }

@@ -29,6 +29,8 @@ const char* ModeFlag(RunMode mode) {
       return "--headless";
     case RunMode::Check:
       return "--check";
+    case RunMode::HintRows:
+      return "--hint-rows";
     case RunMode::Version:
       return "--version";
     case RunMode::Help:
@@ -84,6 +86,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
       SetMode(o, RunMode::Headless);
     } else if (a == "--check") {
       SetMode(o, RunMode::Check);
+    } else if (a == "--hint-rows") {
+      SetMode(o, RunMode::HintRows);
     } else if (a == "--version") {
       SetMode(o, RunMode::Version);
     } else if (a == "--help" || a == "-h") {
@@ -131,10 +135,12 @@ std::string Options::Usage() {
              "               [--save-faults create|write|flush|rename|folder-flush|full,...]\n"
              "       quindle --headless [same options] [--script FILE]\n"
              "       quindle --check [SCENE...]\n"
+             "       quindle --hint-rows\n"
              "       quindle --version\n"
              "Without --headless the game opens a window. The headless driver reads one command\n"
              "a line (from --script or standard input) and answers each with one JSON line.\n"
-             "--save-faults makes the next saves fail, one fault each, in the order given.\n") +
+             "--save-faults makes the next saves fail, one fault each, in the order given.\n"
+             "--hint-rows prints the stage's walkthrough, one JSON line a hint row.\n") +
          HeadlessDriver::Usage();
 }
 

@@ -16,7 +16,7 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class RunMode { Window, Headless, Check, Version, Help };
+enum class RunMode { Window, Headless, Check, HintRows, Version, Help };
 
 // The command line of `quindle`.
 struct Options {

@@ -10,7 +10,7 @@ void HintAnswerButton::OnClicked() {
 }
 
 void HintAnswerButton::Reflect(SceneType<HintAnswerButton>& t) {
-  t.Field("answerText", &HintAnswerButton::answerText);
+  t.Field("answerText", &HintAnswerButton::answerText).Required();
   t.Method("OnClicked", &HintAnswerButton::OnClicked);
 }
 

@@ -60,12 +60,12 @@ void HintDialog::LayOutButtons(bool hasAnswer) {
 }
 
 void HintDialog::Reflect(SceneType<HintDialog>& t) {
-  t.Field("confirmHintUI", &HintDialog::confirmHintUI);
-  t.Field("hintUI", &HintDialog::hintUI);
-  t.Field("hintText", &HintDialog::hintText);
-  t.Field("answerText", &HintDialog::answerText);
-  t.Field("answerButton", &HintDialog::answerButton);
-  t.Field("closeButton", &HintDialog::closeButton);
+  t.Field("confirmHintUI", &HintDialog::confirmHintUI).Required();
+  t.Field("hintUI", &HintDialog::hintUI).Required();
+  t.Field("hintText", &HintDialog::hintText).Required();
+  t.Field("answerText", &HintDialog::answerText).Required();
+  t.Field("answerButton", &HintDialog::answerButton).Required();
+  t.Field("closeButton", &HintDialog::closeButton).Required();
   t.Method("ShowHint", &HintDialog::ShowHint);
 }
 

@@ -25,7 +25,7 @@ void HintYesButton::onComplete(bool rewarded) {
 }
 
 void HintYesButton::Reflect(SceneType<HintYesButton>& t) {
-  t.Field("hintDialog", &HintYesButton::hintDialog);
+  t.Field("hintDialog", &HintYesButton::hintDialog).Required();
   t.Method("OnClicked", &HintYesButton::OnClicked);
 }
 

@@ -35,7 +35,7 @@ void ItemButton::SetStatus(ButtonStatus pStatus) {
 }
 
 void ItemButton::Reflect(SceneType<ItemButton>& t) {
-  t.Field("itemImage", &ItemButton::itemImage);
+  t.Field("itemImage", &ItemButton::itemImage).Required();
   t.Field("selectedSprite", &ItemButton::selectedSprite);
   t.Field("normalSprite", &ItemButton::normalSprite);
   t.Sound("clickSound", &ItemButton::clickSound);

@@ -13,7 +13,7 @@ void ItemGotButton::OnClicked() {
 }
 
 void ItemGotButton::Reflect(SceneType<ItemGotButton>& t) {
-  t.Field("item", &ItemGotButton::item);
+  t.Field("item", &ItemGotButton::item).Required();
   t.Method("OnClicked", &ItemGotButton::OnClicked);
 }
 

@@ -149,8 +149,8 @@ PictureHandle ItemManager::GetItemImage(ItemTypes type) const {
 }
 
 void ItemManager::Reflect(SceneType<ItemManager>& t) {
-  t.Field("itemButtons", &ItemManager::itemButtons);
-  t.Field("itemImages", &ItemManager::itemImages);
+  t.Field("itemButtons", &ItemManager::itemButtons).Required();
+  t.Field("itemImages", &ItemManager::itemImages).Required();
 }
 
 QUINDLE_SCRIPT(ItemManager, Script);

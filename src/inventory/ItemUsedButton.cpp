@@ -15,7 +15,7 @@ void ItemUsedButton::OnClicked() {
 }
 
 void ItemUsedButton::Reflect(SceneType<ItemUsedButton>& t) {
-  t.Field("item", &ItemUsedButton::item);
+  t.Field("item", &ItemUsedButton::item).Required();
   t.Field("removeItem", &ItemUsedButton::removeItem);
   t.Field("usedFlag", &ItemUsedButton::usedFlag);
   t.Method("OnClicked", &ItemUsedButton::OnClicked);

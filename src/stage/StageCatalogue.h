@@ -16,9 +16,14 @@ inline constexpr ItemTypes Broom = ItemTypes::Item001;
 inline constexpr ItemTypes Pliers = ItemTypes::Item002;
 inline constexpr ItemTypes HouseKey = ItemTypes::Item003;
 inline constexpr ItemTypes KitchenKey = ItemTypes::Item004;
+// Fetch the water and the shell at the lake; which is the bin and which the net is the scene's.
+inline constexpr ItemTypes KitchenTableItem = ItemTypes::Item005;
 inline constexpr ItemTypes Water = ItemTypes::Item006;
+inline constexpr ItemTypes CageFrontItem = ItemTypes::Item007;
 inline constexpr ItemTypes Shell = ItemTypes::Item008;
 inline constexpr ItemTypes Candy = ItemTypes::Item009;
+// Opens the lid in the middle of the garden.
+inline constexpr ItemTypes KitchenPotItem = ItemTypes::Item010;
 inline constexpr ItemTypes Sickle = ItemTypes::Item011;
 inline constexpr ItemTypes Flower = ItemTypes::Item012;
 inline constexpr ItemTypes Capsule = ItemTypes::Item013;
@@ -28,6 +33,8 @@ inline constexpr ItemTypes Lever = ItemTypes::Item016;
 inline constexpr ItemTypes BearsGift = ItemTypes::Item017;
 inline constexpr ItemTypes Lute = ItemTypes::Item018;
 inline constexpr ItemTypes Feather = ItemTypes::Item019;
+inline constexpr ItemTypes TreeDigItem = ItemTypes::Item020;
+inline constexpr ItemTypes IslandDigItem = ItemTypes::Item021;
 inline constexpr ItemTypes Match = ItemTypes::Item022;
 inline constexpr ItemTypes LitMatch = ItemTypes::Item023;
 inline constexpr ItemTypes BurningFeather = ItemTypes::Item024;

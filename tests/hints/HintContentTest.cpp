@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "hints/HintDialogFixture.h"
-#include "hints/HintList.h"
-#include "hints/TamselHintDialog.h"
+#include "stage/HintList.h"
 #include "stage/StageProgress.h"
+#include "stage/TamselHintDialog.h"
 #include "state/DataManager.h"
 
 namespace quindle {

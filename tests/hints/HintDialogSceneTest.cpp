@@ -4,9 +4,9 @@
 #include "hints/HintAnswerButton.h"
 #include "hints/HintNoButton.h"
 #include "hints/HintYesButton.h"
-#include "hints/TamselHintDialog.h"
 #include "platform/TextLabel.h"
 #include "platform/scene/SceneFixture.h"
+#include "stage/TamselHintDialog.h"
 #include "support/ScriptButton.h"
 
 namespace quindle::testing {

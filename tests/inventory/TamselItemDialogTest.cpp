@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "hints/HintList.h"
-#include "inventory/TamselItemDialog.h"
 #include "navigation/HintButton.h"
 #include "platform/ImageView.h"
 #include "rooms/RoomSceneFixture.h"
+#include "stage/HintList.h"
 #include "stage/StageCatalogue.h"
+#include "stage/TamselItemDialog.h"
 
 namespace quindle {
 namespace {

@@ -100,6 +100,24 @@ void ReadContext::ReadFields(const SceneTypeInfo& type, void* object, const Scen
                 entry.key);
     field.field->read(field.object, entry.value, *this);
   }
+  ReportMissingFields(type, map);
+}
+
+void ReadContext::ReportMissingFields(const SceneTypeInfo& type, const SceneValue& map) {
+  for (const SceneTypeInfo* t = &type; t != nullptr; t = types_.BaseOf(*t)) {
+    for (const FieldSpec& f : t->fields) {
+      if (!f.required) {
+        continue;
+      }
+      const SceneValue* value = map.Find(f.name);
+      const std::string why = type.name + " cannot run without it";
+      if (value == nullptr) {
+        Report(map, "the field '" + f.name + "' is missing; " + why);
+      } else if (value->IsNull()) {
+        Report(*value, "the field '" + f.name + "' is empty (~); " + why);
+      }
+    }
+  }
 }
 
 void ReadContext::ReadRecord(std::type_index type, void* object, const SceneValue& value) {

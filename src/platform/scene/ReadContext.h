@@ -100,6 +100,9 @@ class ReadContext {
   std::string TypeNameOf(const Component& component) const;
 
  private:
+  // Reports each field of `type` (inherited ones included) that must be written and is not.
+  void ReportMissingFields(const SceneTypeInfo& type, const SceneValue& map);
+
   struct DeferredStep {
     std::string label;
     Node* holder;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,9 +19,12 @@ namespace quindle {
 // methods of a registered base are inherited and need not be declared again.
 //
 //   static void Reflect(SceneType<UseRoomManager>& t) {
-//     t.Field("useParam", &UseRoomManager::useParam);
+//     t.Field("useParam", &UseRoomManager::useParam).Required();
 //     t.Method("OnClicked", &UseRoomManager::OnClicked);
 //   }
+//
+// A field marked Required() must be written, with a value other than `~`, wherever the type is
+// placed or written as a record; a scene that leaves it out does not load.
 template <class V>
 inline constexpr bool kIsReference = false;
 template <class T>
@@ -77,6 +81,16 @@ class SceneType {
         [read = std::move(read)](void* object, const SceneValue& value, ReadContext& context) {
           read(*static_cast<T*>(object), value, context);
         });
+    return *this;
+  }
+
+  // Marks the field declared last as one every scene must write: the type cannot run without
+  // it.
+  SceneType& Required() {
+    if (info_.fields.empty()) {
+      throw std::logic_error(info_.name + ": Required() marks the field declared before it");
+    }
+    info_.fields.back().required = true;
     return *this;
   }
 

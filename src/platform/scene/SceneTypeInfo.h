@@ -22,6 +22,9 @@ struct FieldSpec {
   // when one of them was never registered.
   void (*needs)(std::vector<const std::type_info*>&) = nullptr;
   std::function<void(void* object, const SceneValue& value, ReadContext& context)> read;
+  // Whether every scene must write the field: its holder cannot run without it, and its value
+  // in C++ before reading is no fit stand-in (an item id, a node the script draws).
+  bool required = false;
 };
 
 // A method a button may call by name; calls go through the member pointer, so an override in a

@@ -68,6 +68,18 @@ const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
   return it == enumsByType_.end() ? nullptr : it->second;
 }
 
+std::optional<std::string> TypeRegistry::EnumeratorName(std::type_index type,
+                                                        long long value) const {
+  if (const EnumInfo* info = FindEnum(type)) {
+    for (const auto& [name, number] : info->values) {
+      if (number == value) {
+        return name;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 const SceneTypeInfo* TypeRegistry::BaseOf(const SceneTypeInfo& type) const {
   return type.base == nullptr ? nullptr : Find(*type.base);
 }

@@ -32,6 +32,9 @@ class TypeRegistry {
   const SceneTypeInfo* Find(std::string_view name) const;
   const SceneTypeInfo* Find(std::type_index type) const;
   const EnumInfo* FindEnum(std::type_index type) const;
+  // The name scenes write for a value of a registered enum ("Item024"), or nothing when the
+  // enum is not registered or gives the value no name.
+  std::optional<std::string> EnumeratorName(std::type_index type, long long value) const;
   const SceneTypeInfo* BaseOf(const SceneTypeInfo& type) const;
 
   struct FoundField {

@@ -171,6 +171,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "nodes:\n  - name: Canvas\n    components:\n      - type: TestRoom\n"
                     "        offset: [1, @up]\n",
                     {"expected a number in [x, y], found 'up'"}},
+        // A field the type cannot run without: missing, inherited and missing, written as
+        // nothing, and missing in a record of a list. Reported where the component or record
+        // starts, since a missing key has no place of its own.
+        BrokenScene{"RequiredFieldMissing",
+                    "nodes:\n  - name: Canvas\n    components:\n      - @type: TestKeyGate\n"
+                    "        gate: .\n",
+                    {"the field 'key' is missing", "TestKeyGate cannot run without it"}},
+        BrokenScene{"InheritedRequiredFieldMissing",
+                    "nodes:\n  - name: Canvas\n    components:\n      - @type: TestKeyGate\n"
+                    "        key: Item002\n",
+                    {"the field 'gate' is missing", "TestKeyGate cannot run without it"}},
+        BrokenScene{"RequiredFieldEmpty",
+                    "nodes:\n  - name: Canvas\n    components:\n      - type: TestGate\n"
+                    "        @gate: ~\n",
+                    {"the field 'gate' is empty (~)"}},
+        BrokenScene{"RequiredRecordFieldMissing",
+                    "nodes:\n  - name: Canvas\n    components:\n      - type: TestKeyGate\n"
+                    "        gate: .\n        key: Item001\n"
+                    "        gifts: [{ItemType: Item002}, @{count: 2}]\n",
+                    {"TestKeyGate.gifts[1]: the field 'ItemType' is missing",
+                     "TestGift cannot run without it"}},
         BrokenScene{"DanglingReference",
                     "nodes:\n  - name: Canvas\n    children:\n      - name: Room09\n"
                     "    components:\n      - type: TestRoom\n"

@@ -44,6 +44,19 @@ void TestRoom::Reflect(SceneType<TestRoom>& t) {
       .Method("Reset", &TestRoom::Reset);
 }
 
+void TestGift::Reflect(SceneType<TestGift>& t) {
+  t.Field("ItemType", &TestGift::ItemType).Required();
+  t.Field("count", &TestGift::count);
+}
+
+void TestGate::Reflect(SceneType<TestGate>& t) {
+  t.Field("gate", &TestGate::gate).Required();
+}
+
+void TestKeyGate::Reflect(SceneType<TestKeyGate>& t) {
+  t.Field("key", &TestKeyGate::key).Required().Field("gifts", &TestKeyGate::gifts);
+}
+
 void TestHookScript::Reflect(SceneType<TestHookScript>& t) {
   t.Field("tag", &TestHookScript::tag);
 }
@@ -61,5 +74,8 @@ QUINDLE_SCRIPT(TestHotSpot, Script);
 QUINDLE_ABSTRACT_SCRIPT(TestRoomBase, Script);
 QUINDLE_SCRIPT(TestRoom, TestRoomBase);
 QUINDLE_SCRIPT(TestHookScript, Script);
+QUINDLE_RECORD(TestGift);
+QUINDLE_SCRIPT(TestGate, Script);
+QUINDLE_SCRIPT(TestKeyGate, TestGate);
 
 }  // namespace quindle::testing

@@ -76,6 +76,30 @@ class TestRoom : public TestRoomBase {
   static void Reflect(SceneType<TestRoom>& t);
 };
 
+// A gate that cannot work without the node it opens, and one that also needs the key that opens
+// it and the gifts it hands out, each gift naming its item.
+struct TestGift {
+  TestItem ItemType = TestItem::None;
+  int count = 1;
+
+  static void Reflect(SceneType<TestGift>& t);
+};
+
+class TestGate : public Script {
+ public:
+  Ref<Node> gate;
+
+  static void Reflect(SceneType<TestGate>& t);
+};
+
+class TestKeyGate : public TestGate {
+ public:
+  TestItem key = TestItem::None;
+  std::vector<TestGift> gifts;
+
+  static void Reflect(SceneType<TestKeyGate>& t);
+};
+
 // Where TestHookScript writes its hooks, provided to the engine as a facility.
 struct HookJournal {
   std::vector<std::string> lines;

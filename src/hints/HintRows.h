@@ -11,7 +11,7 @@ namespace quindle {
 
 class DataManager;
 
-// One question about the progress record that a step of the walkthrough answers with "done".
+// One question about the progress record that a step of a walkthrough answers with "done".
 struct HintTest {
   enum class Kind {
     GotItem,    // the item has been picked up, whether still carried or used up since
@@ -32,7 +32,7 @@ struct HintTest {
   bool Holds(const DataManager& data) const;
 };
 
-// A step of the walkthrough with its hint and answer in Japanese and English. An empty answer
+// A step of a walkthrough with its hint and answer in Japanese and English. An empty answer
 // means the hint needs none.
 struct HintRow {
   // Absent on the final row, which applies once every step is done.
@@ -43,13 +43,25 @@ struct HintRow {
   std::string_view eAnswer;
 };
 
-// The stage's walkthrough in the order the stage is solved. The hint for the progress is the
-// first step not yet done.
-class HintList {
- public:
-  // Every row, the final one last.
-  static std::span<const HintRow> Rows();
-  static const HintRow& Choose(const DataManager& data);
-};
+// Whether rows make a walkthrough: every row but the last is a step with a test, the last has
+// none; every row has both hints and either both answers or neither.
+constexpr bool IsWalkthrough(std::span<const HintRow> rows) {
+  if (rows.empty()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const HintRow& row = rows[i];
+    const bool last = i + 1 == rows.size();
+    if (row.done.has_value() == last || row.jHint.empty() || row.eHint.empty() ||
+        row.jAnswer.empty() != row.eAnswer.empty()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The hint for the progress: the first row of the walkthrough whose step is not done yet, the
+// final row once every step is.
+const HintRow& ChooseHint(std::span<const HintRow> walkthrough, const DataManager& data);
 
 }  // namespace quindle

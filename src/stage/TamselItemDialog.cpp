@@ -1,4 +1,4 @@
-#include "inventory/TamselItemDialog.h"
+#include "stage/TamselItemDialog.h"
 
 #include "inventory/ItemManager.h"
 #include "navigation/HiddenUILayer.h"
@@ -161,15 +161,15 @@ void TamselItemDialog::ShowWhen(const Ref<Node>& node, bool shown) {
 
 void TamselItemDialog::Reflect(SceneType<TamselItemDialog>& t) {
   t.Sound("clickSound", &TamselItemDialog::clickSound);
-  t.Field("capsuleButton", &TamselItemDialog::capsuleButton);
+  t.Field("capsuleButton", &TamselItemDialog::capsuleButton).Required();
   t.Field("capsuleAnimeParam", &TamselItemDialog::capsuleAnimeParam);
-  t.Field("matchButton", &TamselItemDialog::matchButton);
+  t.Field("matchButton", &TamselItemDialog::matchButton).Required();
   t.Field("matchAnimeParam", &TamselItemDialog::matchAnimeParam);
-  t.Field("wingButton", &TamselItemDialog::wingButton);
-  t.Field("frasco1Button", &TamselItemDialog::frasco1Button);
-  t.Field("frasco2Button", &TamselItemDialog::frasco2Button);
-  t.Field("frasco3Button", &TamselItemDialog::frasco3Button);
-  t.Field("leverButton", &TamselItemDialog::leverButton);
+  t.Field("wingButton", &TamselItemDialog::wingButton).Required();
+  t.Field("frasco1Button", &TamselItemDialog::frasco1Button).Required();
+  t.Field("frasco2Button", &TamselItemDialog::frasco2Button).Required();
+  t.Field("frasco3Button", &TamselItemDialog::frasco3Button).Required();
+  t.Field("leverButton", &TamselItemDialog::leverButton).Required();
   t.Method("OpenCapsule", &TamselItemDialog::OpenCapsule);
   t.Method("FireMatch", &TamselItemDialog::FireMatch);
   t.Method("FireWing", &TamselItemDialog::FireWing);

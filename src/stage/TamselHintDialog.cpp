@@ -1,7 +1,7 @@
-#include "hints/TamselHintDialog.h"
+#include "stage/TamselHintDialog.h"
 
-#include "hints/HintList.h"
 #include "platform/scene/TypeRegistrar.h"
+#include "stage/HintList.h"
 #include "state/DataManager.h"
 
 namespace quindle {
