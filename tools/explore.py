@@ -17,7 +17,9 @@ dropping actions) as a driver script in the format of content/plays, into the ou
     python3 tools/explore.py [--seconds N] [--seed S] [--jobs J] [--actions A] [--binary PATH]
                              [--out DIR]
 
-It exits 1 when it found anything. Besides the standard library it needs PyYAML (python3-yaml).
+It exits 1 when it found anything. `--finish SAVE_DIR` only finishes the stage from what a save
+folder holds (as a killed game left it), with the same checks, and says what it met. Besides the
+standard library it needs PyYAML (python3-yaml).
 """
 
 import argparse
@@ -195,9 +197,14 @@ def read_record(save_dir):
 
 
 def write_start(save_dir, start):
-    """A fresh install (start None) or the record of a started game, as tools/make_record.py
-    writes it."""
+    """A fresh install (start None), the files of a save folder (a Path), or the record of a started
+    game, as tools/make_record.py writes it."""
     if start is None:
+        return
+    if isinstance(start, Path):
+        for entry in start.iterdir():
+            if entry.is_file():
+                shutil.copyfile(entry, Path(save_dir) / entry.name)
         return
     subprocess.run([sys.executable, str(ROOT / "tools" / "make_record.py"), str(save_dir)]
                    + start, check=True, stdout=subprocess.DEVNULL)
@@ -784,6 +791,25 @@ def summary(args, results, known, elapsed):
     return "\n".join(lines), findings
 
 
+def finish_from(args):
+    """Finishes the stage from the save folder args.finish; 0 when the clear dialog was reached."""
+    work = tempfile.mkdtemp(prefix="quindle-finish-")
+    run = None
+    try:
+        run = Run(Stage(), args.binary, RUN_OPTIONS[0][1], args.finish, work)
+        finish(run)
+    except Finding as f:
+        tail = "\n    ".join(run.script[-12:]) if run else ""
+        print(f"explore: from {args.finish}: {f.message}\n  the last commands:\n    {tail}")
+        return 1
+    finally:
+        if run:
+            run.close()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"explore: finished the stage from {args.finish} in {run.commands} commands")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seconds", type=float, default=60)
@@ -793,9 +819,13 @@ def main():
                         help="the most random actions a game takes before its finish attempt")
     parser.add_argument("--binary", type=Path, default=ROOT / "build" / "release" / "quindle")
     parser.add_argument("--out", type=Path, default=ROOT / "build" / "explore")
+    parser.add_argument("--finish", type=Path, metavar="SAVE_DIR",
+                        help="only finish the stage from this save folder's progress")
     args = parser.parse_args()
     if not args.binary.exists():
         raise SystemExit(f"explore: no game at {args.binary}; build it first (./dev build)")
+    if args.finish:
+        return finish_from(args)
     args.out.mkdir(parents=True, exist_ok=True)
     for old in args.out.glob("finding-*.txt"):
         old.unlink()

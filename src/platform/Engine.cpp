@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -42,6 +43,7 @@ Engine::Engine(LoadTiming loadTiming)
 }
 
 Engine::~Engine() {
+  CommitFrameChanges();   // a change made outside a frame (a test, a tool) is not lost
   pendingLoads_.clear();  // waits for any loader thread still preparing a plan
   world_.reset();
   current = previous_;
@@ -61,6 +63,7 @@ Engine* Engine::CurrentOrNull() {
 void Engine::LoadScene(int buildIndex) {
   auto plan = scenes_.At(buildIndex).prepare();
   PlaceScene(*plan, buildIndex);
+  CommitFrameChanges();
 }
 
 void Engine::PlaceScene(ScenePlan& plan, int buildIndex) {
@@ -100,7 +103,18 @@ void Engine::RunFrame(std::int64_t deltaMicros) {
   }
   world_->FlushDestruction();
   FinishPendingLoad();
+  CommitFrameChanges();
   backKeyDown_ = false;
+}
+
+void Engine::CommitFrameChanges() {
+  // A copy, so that a commit that leaves the list while it runs (its owner gone) is never called.
+  const auto commits = frameCommits_;
+  for (FrameCommit* commit : commits) {
+    if (std::find(frameCommits_.begin(), frameCommits_.end(), commit) != frameCommits_.end()) {
+      GuardDispatch(nullptr, "a frame's durable write", [commit] { commit->RunIfRequested(); });
+    }
+  }
 }
 
 void Engine::DeliverTaps() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/DebugLog.h"
+#include "platform/FrameCommit.h"
 #include "platform/FrameTime.h"
 #include "platform/Math.h"
 #include "platform/PictureLibrary.h"
@@ -52,6 +53,14 @@ class Engine {
   // Facilities that must follow what the scripts did this frame, before it is drawn (the
   // sample ads' overlay covering an ad that was just shown).
   void AddEndOfFrameHook(std::function<void()> hook) { endOfFrame_.push_back(std::move(hook)); }
+  // The writes that make a frame's changes durable (FrameCommit adds and removes itself). They
+  // run last in every frame, after a scene load placed at its end, and after a scene loaded at
+  // once, so that at most one write of each goes out per frame.
+  void AddFrameCommit(FrameCommit& commit) { frameCommits_.push_back(&commit); }
+  void RemoveFrameCommit(FrameCommit& commit) { std::erase(frameCommits_, &commit); }
+  // Runs the durable writes asked for since the last frame ended, now: for changes made outside
+  // the frame loop (a scene placed at start-up, a tool, a test).
+  void CommitFrameChanges();
 
   // Loads a scene at once, replacing the current one (start-up).
   void LoadScene(int buildIndex);
@@ -72,7 +81,8 @@ class Engine {
   void TakeBackKey() { backKeyDown_ = false; }
 
   // One frame: first runs, facilities, input, every-frame hooks, sequences, value animations,
-  // end-of-frame facilities, end-of-frame destruction, then a finished scene load.
+  // end-of-frame facilities, end-of-frame destruction, a finished scene load, then the frame's
+  // durable writes.
   void RunFrame(std::int64_t deltaMicros);
 
   void RequestQuit() { quitRequested_ = true; }
@@ -101,6 +111,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::vector<std::function<void()>> beforeScripts_;
   std::vector<std::function<void()>> endOfFrame_;
+  std::vector<FrameCommit*> frameCommits_;
   std::vector<Vec2> taps_;
   bool backKeyQueued_ = false;
   bool backKeyDown_ = false;

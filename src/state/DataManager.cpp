@@ -77,15 +77,36 @@ std::vector<std::int32_t> ReadStandardList(ListReader& reader, std::size_t count
   return values;
 }
 
-// Every slot holds an item id or `None`.
-void CheckSlots(const std::vector<std::int32_t>& slots, const std::string& fileName) {
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i] != Id(ItemTypes::None) &&
-        (slots[i] < Id(ItemTypes::START) || slots[i] > Id(ItemTypes::Item050))) {
-      throw DamagedRecordError("progress record \"" + fileName + "\": slot " + std::to_string(i) +
-                               " holds " + std::to_string(slots[i]) +
-                               ", which is no item (0 to 49, or -1 for an empty slot)");
+// The values a slot and a flag may hold: an item id (0 to 49) or the item `None` (-1). For a flag
+// they are its states `None` (0) and `Clear` (1), or the item a sort plate carries (-1 reads as an
+// empty plate). Both the loader and the setters hold to it, so that a value one of them refuses
+// can never be written by the other.
+bool InItemRange(std::int32_t value) {
+  return value >= Id(ItemTypes::None) && value <= Id(ItemTypes::Item050);
+}
+
+// Why a value outside that range is refused, for a slot and for a flag.
+constexpr const char* kNoSlotValue = "which is no item (0 to 49, or -1 for an empty slot)";
+constexpr const char* kNoFlagValue =
+    "which is neither a state (0, 1) nor an item on a plate (-1 to 49)";
+
+// Every value of a stored list lies in the item range; `entry` names one ("slot", "flag").
+void CheckStored(const std::vector<std::int32_t>& values, const std::string& fileName,
+                 const char* entry, const char* why) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!InItemRange(values[i])) {
+      throw DamagedRecordError("progress record \"" + fileName + "\": " + entry + " " +
+                               std::to_string(i) + " holds " + std::to_string(values[i]) + ", " +
+                               why);
     }
+  }
+}
+
+// A value a setter is asked to store lies in the item range.
+void CheckToStore(std::int32_t value, const char* entry, std::int32_t index, const char* why) {
+  if (!InItemRange(value)) {
+    throw std::out_of_range("DataManager: " + std::string(entry) + " " + std::to_string(index) +
+                            " cannot hold " + std::to_string(value) + ", " + why);
   }
 }
 
@@ -101,6 +122,7 @@ void DataManager::OnCreated() {
   if (GetNode().DestroyPending()) {
     return;  // a duplicate: the registered manager owns the record
   }
+  frameCommit.emplace(GetEngine(), [this] { SaveOrReport(); });
   try {
     Load();
   } catch (const DamagedRecordError& damage) {
@@ -108,7 +130,14 @@ void DataManager::OnCreated() {
   } catch (const SaveError& error) {
     PlayWithoutSaving("cannot be read (" + std::string(error.what()) + ")");
   }
+  frameCommit->RunIfRequested();  // a fresh record is on disk before the first frame
   ResetInput();
+}
+
+void DataManager::OnDestroyed() {
+  if (frameCommit) {
+    frameCommit->RunIfRequested();
+  }
 }
 
 SaveFolder& DataManager::Folder() const {
@@ -142,6 +171,9 @@ void DataManager::Save() {
   const auto& slots = Loaded(belongingItems, "belongingItems");
   const auto& items = Loaded(itemStatus, "itemStatus");
   const auto& flags = Loaded(flagStatus, "flagStatus");
+  if (frameCommit) {
+    frameCommit->Withdraw();  // this write takes every change so far
+  }
   if (heldInMemory) {
     return;
   }
@@ -171,6 +203,14 @@ void DataManager::SaveOrReport() {
   }
 }
 
+void DataManager::SaveAtFrameEnd() {
+  if (frameCommit) {
+    frameCommit->Request();
+  } else {
+    SaveOrReport();  // not created: no frame will write it
+  }
+}
+
 void DataManager::Load() {
   SaveFolder& folder = Folder();
   if (!folder.Has(fileName)) {
@@ -180,11 +220,12 @@ void DataManager::Load() {
   ListReader reader = folder.OpenReader(fileName, kRecordBytes);
   try {
     auto slots = ReadStandardList(reader, kSlotCount, fileName, "item-bar slot");
-    CheckSlots(slots, fileName);
+    CheckStored(slots, fileName, "slot", kNoSlotValue);
     belongingItems = FromInts<ItemTypes>(slots);
     itemStatus = FromInts<ItemStatus>(ReadStandardList(reader, kItemCount, fileName, "item state"));
-    flagStatus =
-        FromInts<LogicStatus>(ReadStandardList(reader, kFlagCount, fileName, "flag state"));
+    auto flags = ReadStandardList(reader, kFlagCount, fileName, "flag state");
+    CheckStored(flags, fileName, "flag", kNoFlagValue);
+    flagStatus = FromInts<LogicStatus>(flags);
   } catch (const DamagedRecordError&) {
     throw;
   } catch (const SaveError& error) {
@@ -196,22 +237,26 @@ void DataManager::ResetData() {
   belongingItems.emplace(kSlotCount, ItemTypes::None);
   itemStatus.emplace(kItemCount, ItemStatus::None);
   flagStatus.emplace(kFlagCount, LogicStatus::None);
-  SaveOrReport();
+  SaveAtFrameEnd();
 }
 
 void DataManager::SaveBelongingItem(int index, ItemTypes type) {
-  (*belongingItems)[CheckedIndex(belongingItems, index, "belongingItems")] = type;
-  SaveOrReport();
+  const std::size_t at = CheckedIndex(belongingItems, index, "belongingItems");
+  CheckToStore(Id(type), "slot", index, kNoSlotValue);
+  (*belongingItems)[at] = type;
+  SaveAtFrameEnd();
 }
 
 void DataManager::SaveItemStatus(ItemTypes type, ItemStatus status) {
   (*itemStatus)[CheckedIndex(itemStatus, Id(type), "itemStatus")] = status;
-  SaveOrReport();
+  SaveAtFrameEnd();
 }
 
 void DataManager::SaveFlagStatus(LogicFlags flagType, LogicStatus status) {
-  (*flagStatus)[CheckedIndex(flagStatus, Id(flagType), "flagStatus")] = status;
-  SaveOrReport();
+  const std::size_t at = CheckedIndex(flagStatus, Id(flagType), "flagStatus");
+  CheckToStore(static_cast<std::int32_t>(status), "flag", Id(flagType), kNoFlagValue);
+  (*flagStatus)[at] = status;
+  SaveAtFrameEnd();
 }
 
 ItemTypes DataManager::GetBelongingItem(int index) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameCommit.h"
 #include "platform/scene/SceneType.h"
 #include "state/ItemStatus.h"
 #include "state/ItemTypes.h"
@@ -17,12 +18,17 @@ class DamagedRecordError;
 class SaveFolder;
 
 // The player's progress: the item in each item-bar slot, the state of every item id and of every
-// puzzle flag. Loaded when the manager is created, written whole and at once after every change.
-// Beside it, a list that is never saved marks the puzzles whose input dials still have to be set
-// back since the game screen was last entered.
+// puzzle flag. Loaded when the manager is created. Every change is written whole, durably and
+// synchronously at the end of the frame that made it, together with every other change of that
+// frame: one tap that moves an item and sets a flag is one write, so the record on disk always
+// stands between two of the player's actions, never in the middle of one. Beside it, a list that
+// is never saved marks the puzzles whose input dials still have to be set back since the game
+// screen was last entered.
 //
-// Before the first load every list is absent. An index outside a list, or any use of an absent
-// list other than the two status queries, throws std::out_of_range and changes and saves nothing.
+// Before the first load every list is absent. An index outside a list, any use of an absent list
+// other than the two status queries, and a value the loader would refuse (a slot that holds no
+// item, a flag that holds neither a state nor an item) throw std::out_of_range and change and
+// save nothing.
 //
 // A change that cannot be written (a full disk, a folder that cannot be written) stays in
 // memory, the stored record is left as it was, and the game goes on: the failure is logged (once
@@ -34,15 +40,18 @@ class DataManager : public SceneSingleton<DataManager> {
   // Identifier of the stored record, and prefix of the settings identifiers.
   std::string fileName = "Quindle";
 
-  // Writes the three saved lists as one whole entry under `fileName`; throws SaveError when it
-  // cannot. Writes nothing while the record is held in memory only.
+  // Writes the three saved lists as one whole entry under `fileName` now, with every change not
+  // yet written; throws SaveError when it cannot. Writes nothing while the record is held in
+  // memory only.
   void Save();
-  // Reads the record under `fileName`, or starts and saves a fresh one when there is none. A
-  // damaged record throws DamagedRecordError, leaving the lists read before the damage in place:
-  // anything but three lists of 6, 100 and 200 entries whose slots each hold an item id or
-  // `None`. An entry that cannot be read at all throws SaveError.
+  // Reads the record under `fileName`, or starts a fresh one when there is none. A damaged record
+  // throws DamagedRecordError, leaving the lists read before the damage in place: anything but
+  // three lists of 6, 100 and 200 entries whose slots each hold an item id or `None` and whose
+  // flags each hold a state or the item a sort plate carries (-1 to 49). An entry that cannot be
+  // read at all throws SaveError.
   void Load();
-  // Fresh lists (6 empty slots, 100 and 200 `None` states), saved at once. The reset list stays.
+  // Fresh lists (6 empty slots, 100 and 200 `None` states), written at the end of the frame. The
+  // reset list stays.
   void ResetData();
 
   void SaveBelongingItem(int index, ItemTypes type);
@@ -72,6 +81,8 @@ class DataManager : public SceneSingleton<DataManager> {
 
  protected:
   void OnCreated() override;
+  // A change not yet written goes out before the manager ends with its scene.
+  void OnDestroyed() override;
 
  private:
   SaveFolder& Folder() const;
@@ -81,6 +92,8 @@ class DataManager : public SceneSingleton<DataManager> {
   void PlayWithoutSaving(const std::string& reason);
   // Save, with a storage failure logged instead of thrown.
   void SaveOrReport();
+  // Asks for the record to be written at the end of this frame.
+  void SaveAtFrameEnd();
 
   std::optional<std::vector<ItemTypes>> belongingItems;
   std::optional<std::vector<ItemStatus>> itemStatus;
@@ -88,6 +101,8 @@ class DataManager : public SceneSingleton<DataManager> {
   std::optional<std::vector<bool>> resetList;
   bool heldInMemory = false;
   std::optional<std::string> lastSaveFailure;
+  // The end-of-frame write; made when the manager is created.
+  std::optional<FrameCommit> frameCommit;
 };
 
 }  // namespace quindle

@@ -275,16 +275,18 @@ TEST_F(SaveFolderTrouble, EachInjectedSaveFaultLeavesTheRecordAndTheNextChangeWr
       ASSERT_EQ(first->Finish(), 0);
     }
     const auto fresh = FileBytes(record);
-    // The pick-up saves twice: the slot, then the key's state. The first save works; the second
-    // meets the fault.
-    auto game = Start({"--save-faults", std::string("ok,") + c.fault});
+    // The pick-up is one save (the slot and the key's state together), and it meets the fault.
+    auto game = Start({"--save-faults", c.fault});
     PickUpTheKey(*game);
     const auto afterFault = FileBytes(record);
     EXPECT_EQ(afterFault.size(), 1239u);
-    EXPECT_EQ(StoredInt(afterFault, SlotOffset(0)), kKey) << "the first save went through";
-    EXPECT_EQ(StoredInt(afterFault, ItemOffset(kKey)), c.replaced ? 1 : 0)
-        << (c.replaced ? "the entry was replaced before the folder flush failed"
-                       : "the stored record keeps its previous contents");
+    if (c.replaced) {
+      EXPECT_EQ(StoredInt(afterFault, SlotOffset(0)), kKey)
+          << "the entry was replaced before the folder flush failed";
+      EXPECT_EQ(StoredInt(afterFault, ItemOffset(kKey)), 1);
+    } else {
+      EXPECT_EQ(afterFault, fresh) << "the stored record keeps its previous contents";
+    }
     EXPECT_TRUE(NamesStartingWith(save, ".tmp-").empty()) << "no temporary file is left";
     const std::string log = game->Ask("log");
     EXPECT_EQ(Count(log, "progress not saved"), 1u) << log;

@@ -111,8 +111,12 @@ class RoomSceneFixture : public EngineFixture {
 
   // What the audio was asked since the last call.
   std::vector<RecordingAudio::Entry> Sounds() { return audio->TakeNew(); }
-  // How many writes reached the save folder so far.
-  int Writes() const { return fileOps.write_calls(); }
+  // How many writes reached the save folder so far, counting those of the changes the test made
+  // itself since the last frame.
+  int Writes() {
+    engine.CommitFrameChanges();
+    return fileOps.write_calls();
+  }
   // The sound convention: every playing instance stopped, then played once.
   static std::vector<RecordingAudio::Entry> PlayedOnce(const std::string& name) {
     return {{"stopped", name}, {"played", name}};

@@ -20,7 +20,9 @@
 #include "platform/PictureLibrary.h"
 #include "platform/Transform.h"
 #include "platform/scene/YamlScene.h"
+#include "puzzles/MoveAfterOrderLogicRoomManager.h"
 #include "rooms/GetAndUseRoomManager.h"
+#include "rooms/GetRoomManager.h"
 #include "rooms/UseRoomManager.h"
 #include "stage/StageCatalogue.h"
 #include "stage/Tamsel_02_01_01_01_Manager.h"
@@ -30,6 +32,7 @@
 #include "stage/Tamsel_02_03_01_02_01_02_Manager.h"
 #include "stage/Tamsel_03_01_01_Manager.h"
 #include "stage/Tamsel_03_03_Manager.h"
+#include "stage/Tamsel_03_04_01_02_Manager.h"
 #include "stage/Tamsel_03_04_02_01_Manager.h"
 #include "stage/Tamsel_04_01_Manager.h"
 #include "stage/Tamsel_UsedShovel_Manager.h"
@@ -210,6 +213,47 @@ TEST_F(StageRulesTest, TheLakeTakesBothToolsForTwoDifferentItemsAndTheGateGivesT
   const auto& gate = On<Tamsel_02_03_01_01_Manager>("Room02_03_01_01");
   EXPECT_EQ(gate.useParam.ItemType, stage::Broom);
   EXPECT_EQ(gate.useParam.ItemGotAfterUsed, stage::HouseKey);
+}
+
+// The fixed ids the scripts test (the cupboard drawn by whether its item was got, the basement by
+// the crystal ball and the flask, the bear by the lute and its gift) and the ids the close-up
+// turns into one another are the items the scene hands over or takes at those places.
+TEST_F(StageRulesTest, TheScriptsFixedIdsAreTheItemsTheSceneHandsOverAndTakesThere) {
+  using namespace stage;
+  const auto& bear = On<Tamsel_04_01_Manager>("Room04_01");
+  const auto& dispenser = On<Tamsel_03_04_01_02_Manager>("Room03_04_01_02");
+  const auto& pot = On<Tamsel_03_04_02_01_Manager>("Room03_04_02_01");
+  const auto& hearth = On<GetAndUseRoomManager>("Room03_04_02");
+  const struct {
+    const char* what;
+    ItemTypes scene;
+    ItemTypes fixed;
+  } cases[] = {
+      {"the cupboard's lock takes", On<UseRoomManager>("Room03_03_01_01_02_01").useParam.ItemType,
+       CupboardKey},
+      {"the cupboard hands over", On<GetRoomManager>("Room03_03_01_01_02_02").getParam.ItemType,
+       CupboardItem},
+      {"the hearth takes", hearth.useParam.ItemType, BurningFeather},
+      {"the hearth hands over", hearth.getParam.ItemType, CrystalBall},
+      {"the den's desk takes", On<UseRoomManager>("Room03_02_01_01").useParam.ItemType,
+       CrystalBall},
+      {"the dispenser's first candy", dispenser.GetCapsule1Param.ItemType, BlueCandy},
+      {"the dispenser's second candy", dispenser.GetCapsule2Param.ItemType, RedCandy},
+      {"the dispenser's third candy", dispenser.GetCapsule3Param.ItemType, YellowCandy},
+      {"the pot hands over", pot.getCapsuleParam.ItemType, Capsule},
+      {"the pot takes", pot.useFrascoParam.ItemType, Flask},
+      {"the pot fills the flask into", pot.useFrascoParam.ItemGotAfterUsed, FlaskWithLiquid},
+      {"the bear hands over", bear.getParam.ItemType, BearsGift},
+      {"the bear takes", bear.useParam.ItemType, Lute},
+      {"the bear gives for it", bear.useParam.ItemGotAfterUsed, Feather},
+      {"the island's drawer hands over", On<GetRoomManager>("Room05_03_01_01").getParam.ItemType,
+       Match},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.scene, c.fixed) << c.what;
+  }
+  EXPECT_EQ(On<MoveAfterOrderLogicRoomManager>("Room03_04_01_01_01").logicFlag, CageOpened)
+      << "the basement wall opens the cage";
 }
 
 TEST_F(StageRulesTest, TheDoorsTwoUsesShareTheLookBetweenThem) {

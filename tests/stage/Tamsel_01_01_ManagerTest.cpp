@@ -180,6 +180,29 @@ TEST_F(Tamsel_01_01_ManagerTest, ThePotionPlaysTheEndingThenTheClearDialogAndCan
   }
 }
 
+// Only the opening brings the hot spots back after fourteen frames: through an ending of more
+// frames than that they stay hidden, and its end shows the clear dialog and nothing else.
+TEST_F(Tamsel_01_01_ManagerTest, ALongEndingKeepsTheHotSpotsHiddenToItsEnd) {
+  SeeTheOpening();
+  GiveSelected(stage::Potion);
+  std::vector<PictureHandle>& sprites = Cat().animeEndingParam.AnimeSprites;
+  const std::vector<PictureHandle> two = sprites;
+  sprites.clear();
+  for (int k = 0; k < 16; ++k) {
+    sprites.push_back(two[static_cast<std::size_t>(k) % two.size()]);
+  }
+  Visit("Room01_01");
+  TapAt("Room01_01/Inputs/Cat");
+  for (int k = 1; k <= 16; ++k) {
+    SCOPED_TRACE("frame " + std::to_string(k));
+    EXPECT_FALSE(InputsShown());
+    EXPECT_FALSE(ClearDialogShown());
+    Advance(0.5);
+  }
+  EXPECT_TRUE(ClearDialogShown());
+  EXPECT_FALSE(InputsShown());
+}
+
 // The hot spots come back before the opening ends; the potion given to the cat then is refused
 // without a sound, so the ending can never run on top of the opening.
 TEST_F(Tamsel_01_01_ManagerTest, ThePotionOnTheCatIsIgnoredWhileTheOpeningStillPlays) {

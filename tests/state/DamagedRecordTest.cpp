@@ -18,6 +18,7 @@
 namespace quindle {
 namespace {
 
+using testing::FlagOffset;
 using testing::FreshRecordBytes;
 using ::testing::HasSubstr;
 using testing::kFlagList;
@@ -83,6 +84,22 @@ const Damage kDamages[] = {
                            std::vector<std::int32_t>(100, 0),
                            std::vector<std::int32_t>(200, 0)});
      }},
+    // A sort plate's flag keeps the id of the item on it; a value beyond the items would be given
+    // back into a slot on the next tap, and a slot cannot hold it.
+    {"PlateFlagHoldsABitFlippedItem",
+     [] {
+       return ProgressWith([](auto& b) {
+         b[FlagOffset(12)] = std::byte{20};
+         b[FlagOffset(12) + 2] = std::byte{0x10};
+       });
+     }},
+    {"FlagHoldsMinusTwo",
+     [] {
+       return ProgressWith([](auto& b) {
+         std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(FlagOffset(199)), 4, std::byte{0xff});
+         b[FlagOffset(199)] = std::byte{0xfe};
+       });
+     }},
 };
 
 class DamagedRecordTest : public testing::EngineFixture,
@@ -121,7 +138,7 @@ TEST_P(DamagedRecordTest, IsKeptAsideAndTheGameStartsFresh) {
   EXPECT_THAT(log[0], HasSubstr("[error]"));
   EXPECT_THAT(log[0], HasSubstr(copies[0]));
   EXPECT_THAT(log[0], ::testing::AnyOf(HasSubstr("offset"), HasSubstr("entries, not"),
-                                       HasSubstr("which is no item")))
+                                       HasSubstr("which is no item"), HasSubstr("neither a state")))
       << "the reason is named";
 }
 

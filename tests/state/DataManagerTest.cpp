@@ -73,7 +73,7 @@ TEST_F(DataManagerTest, AFirstStartStoresTheFreshRecordAndAnswersNothingDone) {
   EXPECT_EQ(data.GetFileName(), "Quindle");
 }
 
-TEST_F(DataManagerTest, EachSetterWritesItsOneEntryAtOnce) {
+TEST_F(DataManagerTest, EachSetterWritesItsOneEntryAtTheEndOfTheFrame) {
   struct Case {
     const char* what;
     std::function<void(DataManager&)> call;
@@ -93,13 +93,59 @@ TEST_F(DataManagerTest, EachSetterWritesItsOneEntryAtOnce) {
   auto expected = FreshRecordBytes();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    const auto before = Stored();
     c.call(data);
+    EXPECT_EQ(Stored(), before) << "not before the frame ends";
+    Frame();
     const auto stored = Stored();
     EXPECT_EQ(StoredInt(stored, c.offset), c.value);
     std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(c.offset), 4,
                 expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
     EXPECT_EQ(stored, expected) << "nothing else changes";
   }
+}
+
+// One action's changes (a candy into the flask: both leave their slots, the next flask takes the
+// first, three item states change) reach the record as one replacement, so that a kill can never
+// leave half of them on disk. Save() still writes at once for a caller that asks for it.
+TEST_F(DataManagerTest, TheChangesOfOneFrameAreOneWriteAndSaveWritesAtOnce) {
+  DataManager& data = Create();
+  data.SaveBelongingItem(0, ItemTypes::Item030);
+  data.SaveBelongingItem(1, ItemTypes::Item027);
+  Frame();
+  const int atStart = fileOps.write_calls();
+  Frame();
+  EXPECT_EQ(fileOps.write_calls(), atStart) << "nothing changed, nothing written";
+
+  data.SaveBelongingItem(0, ItemTypes::None);
+  data.SaveBelongingItem(1, ItemTypes::None);
+  data.SaveItemStatus(ItemTypes::Item030, ItemStatus::Used);
+  data.SaveItemStatus(ItemTypes::Item027, ItemStatus::Used);
+  data.SaveBelongingItem(0, ItemTypes::Item031);
+  data.SaveItemStatus(ItemTypes::Item031, ItemStatus::Belonging);
+  EXPECT_EQ(fileOps.write_calls(), atStart);
+  Frame();
+  EXPECT_EQ(fileOps.write_calls(), atStart + 1);
+  const auto stored = Stored();
+  EXPECT_EQ(StoredInt(stored, SlotOffset(0)), 30);
+  EXPECT_EQ(StoredInt(stored, SlotOffset(1)), -1);
+  EXPECT_EQ(StoredInt(stored, ItemOffset(26)), 2);
+  EXPECT_EQ(StoredInt(stored, ItemOffset(30)), 1);
+
+  data.SaveFlagStatus(LogicFlags::LogicFlag003, LogicStatus::Clear);
+  data.Save();
+  EXPECT_EQ(StoredInt(Stored(), FlagOffset(2)), 1) << "Save writes at once";
+  Frame();
+  EXPECT_EQ(fileOps.write_calls(), atStart + 2) << "and the frame has nothing left to write";
+}
+
+// A manager that ends with its scene before the frame does (the scene replaced) writes what it
+// holds first.
+TEST_F(DataManagerTest, AChangeNotYetWrittenGoesOutWhenTheManagerEnds) {
+  DataManager& data = Create();
+  data.SaveFlagStatus(LogicFlags::LogicFlag007, LogicStatus::Clear);
+  world().ClearScene();
+  EXPECT_EQ(StoredInt(Stored(), FlagOffset(6)), 1);
 }
 
 TEST_F(DataManagerTest, AStoredRecordIsLoadedAndTheItemQueriesTellCarriedFromUsed) {
@@ -140,9 +186,11 @@ TEST_F(DataManagerTest, ResetDataAfterProgressStoresAFreshRecordAndKeepsTheReset
   data.SaveItemStatus(ItemTypes::Item007, ItemStatus::Used);
   data.SaveFlagStatus(LogicFlags::LogicFlag002, LogicStatus::Clear);
   data.SaveInput(LogicFlags::LogicFlag004);
+  Frame();
   ASSERT_NE(Stored(), FreshRecordBytes());
 
   data.ResetData();
+  Frame();
   EXPECT_EQ(Stored(), FreshRecordBytes());
   EXPECT_EQ(data.GetBelongingItem(0), ItemTypes::None);
   EXPECT_FALSE(data.GotItem(ItemTypes::Item003));
@@ -163,6 +211,7 @@ TEST_F(DataManagerTest, AFlagHoldingAnItemIdReadsAsItsValue) {
                         Case{49, static_cast<LogicStatus>(49), false}}) {
     SCOPED_TRACE(c.itemId);
     data.SaveFlagStatus(LogicFlags::LogicFlag010, static_cast<LogicStatus>(c.itemId));
+    Frame();
     EXPECT_EQ(StoredInt(Stored(), FlagOffset(9)), c.itemId) << "stored as the id itself";
     data.Load();
     EXPECT_EQ(data.GetFlagStatus(LogicFlags::LogicFlag010), c.reads);
@@ -193,6 +242,18 @@ TEST_F(DataManagerTest, AnIndexOutsideAListIsRefusedWithNothingChangedOrSaved) {
       {"item 100", [](DataManager& d) { d.SaveItemStatus(ItemTypes::MAX, ItemStatus::Used); }},
       {"flag None", [](DataManager& d) { d.SaveFlagStatus(LogicFlags::None, LogicStatus::Clear); }},
       {"flag 200", [](DataManager& d) { d.SaveFlagStatus(LogicFlags::Max, LogicStatus::Clear); }},
+      // Values the loader refuses: a slot that holds no item, a flag that holds neither a state
+      // nor the item on a sort plate (the status declared and never set, an id beyond the items).
+      {"slot holding 50", [](DataManager& d) { d.SaveBelongingItem(0, ItemId(50)); }},
+      {"slot holding -2", [](DataManager& d) { d.SaveBelongingItem(0, ItemId(-2)); }},
+      {"flag holding 50",
+       [](DataManager& d) { d.SaveFlagStatus(LogicFlags::LogicFlag013, LogicStatus{50}); }},
+      {"flag holding -2",
+       [](DataManager& d) { d.SaveFlagStatus(LogicFlags::LogicFlag013, LogicStatus{-2}); }},
+      {"flag holding OriginalStatus",
+       [](DataManager& d) {
+         d.SaveFlagStatus(LogicFlags::LogicFlag013, LogicStatus::OriginalStatus);
+       }},
       {"read slot 6", [](DataManager& d) { d.GetBelongingItem(6); }},
       {"read slot -1", [](DataManager& d) { d.GetBelongingItem(-1); }},
       {"read item None", [](DataManager& d) { d.getItemStatus(ItemTypes::None); }},
@@ -204,6 +265,7 @@ TEST_F(DataManagerTest, AnIndexOutsideAListIsRefusedWithNothingChangedOrSaved) {
   };
   DataManager& data = Create();
   data.SaveFlagStatus(LogicFlags::LogicFlag001, LogicStatus::Clear);
+  Frame();
   const auto before = AnswersOf(data);
   const auto stored = Stored();
   const int writes = fileOps.write_calls();
@@ -212,6 +274,7 @@ TEST_F(DataManagerTest, AnIndexOutsideAListIsRefusedWithNothingChangedOrSaved) {
     EXPECT_THROW(call(data), std::out_of_range);
     EXPECT_EQ(AnswersOf(data), before);
   }
+  Frame();
   EXPECT_EQ(fileOps.write_calls(), writes) << "nothing was saved";
   EXPECT_EQ(Stored(), stored);
 }
@@ -253,7 +316,8 @@ TEST_F(DataManagerTest, AFailedWriteIsLoggedAndTheGameGoesOnWithTheChangeInMemor
     SCOPED_TRACE(c.what);
     const auto before = Stored();
     c.fault(fileOps);
-    EXPECT_NO_THROW(data.SaveFlagStatus(FlagId(flag), LogicStatus::Clear));
+    data.SaveFlagStatus(FlagId(flag), LogicStatus::Clear);
+    EXPECT_NO_THROW(Frame());
     fileOps.SetDiskFull(false);
     EXPECT_EQ(Stored(), before) << "the stored record is byte for byte as it was";
     EXPECT_EQ(SavedNames(), std::set<std::string>{"Quindle"}) << "no temporary file is left";
@@ -262,7 +326,10 @@ TEST_F(DataManagerTest, AFailedWriteIsLoggedAndTheGameGoesOnWithTheChangeInMemor
   }
   EXPECT_EQ(engine.Log().Count("progress not saved"), cases.size()) << "each failure is logged";
   TakeErrors();
+  Frame();
+  EXPECT_EQ(Stored(), FreshRecordBytes()) << "a failed write is not retried on every frame";
   data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
+  Frame();
   for (int f = 0; f < flag; ++f) {
     EXPECT_EQ(StoredInt(Stored(), FlagOffset(f)), 1)
         << "the next save writes the kept change of flag " << f;
@@ -274,13 +341,16 @@ TEST_F(DataManagerTest, AFolderThatCannotBeWrittenIsLoggedOnceAndPlayGoesOn) {
   fileOps.SetDiskFull(true);
   DataManager& data = Create();
   data.SaveBelongingItem(0, ItemTypes::Item003);
+  Frame();
   data.SaveItemStatus(ItemTypes::Item003, ItemStatus::Belonging);
+  Frame();
   EXPECT_TRUE(data.BelongItem(ItemTypes::Item003));
   EXPECT_TRUE(SavedNames().empty());
   EXPECT_EQ(engine.Log().Count("progress not saved"), 1u) << engine.Log().Lines().front();
   TakeErrors();
   fileOps.SetDiskFull(false);
   data.SaveFlagStatus(LogicFlags::LogicFlag002, LogicStatus::Clear);
+  Frame();
   EXPECT_EQ(StoredInt(Stored(), SlotOffset(0)), 2)
       << "the whole record, with every change, once it can be";
 }
@@ -289,6 +359,7 @@ TEST_F(DataManagerTest, AFailedFolderFlushIsLoggedWithTheEntryAlreadyReplaced) {
   DataManager& data = Create();
   fileOps.FailNextFolderFlush();
   data.SaveItemStatus(ItemTypes::Item001, ItemStatus::Belonging);
+  Frame();
   EXPECT_EQ(engine.Log().Count("may not survive a power loss"), 1u);
   TakeErrors();
   EXPECT_EQ(StoredInt(Stored(), ItemOffset(0)), 1);

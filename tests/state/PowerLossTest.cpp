@@ -106,13 +106,16 @@ TEST_F(PowerLossTest, ACrashAtEveryStepOfASaveLeavesTheOldRecordOrTheNew) {
     Game game(folder.path());
     game.data->SaveBelongingItem(0, ItemTypes::Item004);
     game.data->SaveItemStatus(ItemTypes::Item004, ItemStatus::Belonging);
+    game.data->Save();
     before = RecordOf(*game.data);
     PowerLossDisk disk(folder.path());
     Game counting(folder.path(), disk);
     counting.data->SaveFlagStatus(LogicFlags::LogicFlag007, LogicStatus::Clear);
+    counting.data->Save();
     steps = disk.operations();
     after = RecordOf(*counting.data);
     counting.data->SaveFlagStatus(LogicFlags::LogicFlag007, LogicStatus::None);
+    counting.data->Save();
   }
   ASSERT_EQ(steps, 6) << "create, write, flush, close, rename, flush of the folder";
 
@@ -129,6 +132,7 @@ TEST_F(PowerLossTest, ACrashAtEveryStepOfASaveLeavesTheOldRecordOrTheNew) {
           disk.CrashAt(step);
           try {
             game.data->SaveFlagStatus(LogicFlags::LogicFlag007, LogicStatus::Clear);
+            game.data->Save();
           } catch (const PowerLoss&) {
           }
           EXPECT_EQ(disk.crashed(), step < steps) << where;
@@ -139,6 +143,7 @@ TEST_F(PowerLossTest, ACrashAtEveryStepOfASaveLeavesTheOldRecordOrTheNew) {
       // Back to the record before, for the next case.
       Game reset(folder.path());
       reset.data->SaveFlagStatus(LogicFlags::LogicFlag007, LogicStatus::None);
+      reset.data->Save();
     }
   }
   EXPECT_GT(recovered, 0);
@@ -147,8 +152,9 @@ TEST_F(PowerLossTest, ACrashAtEveryStepOfASaveLeavesTheOldRecordOrTheNew) {
             << " times, the old one the others\n";
 }
 
-// Crashes at random moments of a longer play of random changes.
-TEST_F(PowerLossTest, ACrashAtARandomMomentOfPlayLeavesTheRecordBeforeOrAfterThatChange) {
+// Crashes at random moments of a longer play of random actions, each a few changes written as one
+// record (as a frame writes them).
+TEST_F(PowerLossTest, ACrashAtARandomMomentOfPlayLeavesTheRecordBeforeOrAfterThatAction) {
   std::mt19937 random(20260101);
   constexpr int kCrashes = 60;
   constexpr int kChanges = 30;
@@ -166,7 +172,10 @@ TEST_F(PowerLossTest, ACrashAtARandomMomentOfPlayLeavesTheRecordBeforeOrAfterTha
         try {
           for (int change = 0; change < kChanges; ++change) {
             before = RecordOf(*game.data);
-            RandomChange(*game.data, random);
+            for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0; --n) {
+              RandomChange(*game.data, random);
+            }
+            game.data->Save();
           }
         } catch (const PowerLoss&) {
         }
