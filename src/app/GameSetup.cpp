@@ -43,6 +43,10 @@ void GameSetup::ProvideFacilities(const Options& options) {
     ops = saveFaults_.get();
   }
   auto folder = std::make_shared<SaveFolder>(saveDir, *ops);
+  // Before anything is written: a second game on the folder stops here, having touched nothing.
+  if (const auto unlocked = folder->Lock()) {
+    engine_->Log().Warning(*unlocked + "; a second game on it could overwrite this one's progress");
+  }
   if (const int removed = folder->RemoveLeftoverTemporaries()) {
     engine_->Log().Info("removed " + std::to_string(removed) +
                         " temporary file(s) left in the save folder by an interrupted save");

@@ -1,14 +1,18 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/FolderInUseNotice.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
 #include "app/HintRowsReport.h"
 #include "app/Options.h"
 #include "platform/BuildInfo.h"
+#include "platform/DesktopDevice.h"
 #include "platform/scene/SceneCheck.h"
 #include "platform/sdl/VideoSession.h"
 #include "platform/sdl/Window.h"
@@ -38,14 +42,28 @@ int RunHeadless(const Options& options) {
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin, std::cout);
 }
 
+// The language the window speaks before the game's device exists.
+std::string WindowLanguage(const Options& options) {
+  return options.language ? *options.language
+                          : SystemLanguageFrom(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                               std::getenv("LANG"));
+}
+
 int RunWindowed(const Options& options) {
   try {
     // The display is looked for before anything else starts, so that its absence is the first
     // thing said (and not after the sound device's account of itself).
     VideoSession video;
-    GameSetup setup(options, Presentation::Window);
-    setup.Start();
-    return setup.RunInWindow();
+    std::optional<GameSetup> setup;
+    try {
+      setup.emplace(options, Presentation::Window);
+    } catch (const SaveFolderInUseError& e) {
+      // Said on the terminal and in the window, since a game started from a menu has no terminal.
+      std::cerr << "quindle: " << e.what() << '\n';
+      return ShowNoticeInWindow(FolderInUseText(e, WindowLanguage(options)), {});
+    }
+    setup->Start();
+    return setup->RunInWindow();
   } catch (const NoDisplayError& e) {
     std::cerr << "quindle: " << e.what() << '\n';
     return 1;

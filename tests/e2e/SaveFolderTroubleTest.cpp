@@ -142,12 +142,15 @@ TEST_F(SaveFolderTrouble, AnUnreadableRecordIsPlayedAroundAndNeverWrittenOver) {
          WriteFileBytes(p, FreshRecordBytes());
          fs::permissions(p, fs::perms::none);
        }},
+      {"a link to nothing (a drive that is not mounted)",
+       [](const fs::path& p) { fs::create_symlink(p.parent_path() / "unmounted" / "Quindle", p); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(record);
     c.make(record);
     const auto before = fs::status(record);
+    const auto link = fs::symlink_status(record).type();
     {
       auto game = Start({}, /*unprivileged=*/true);
       PickUpTheKey(*game);
@@ -155,12 +158,115 @@ TEST_F(SaveFolderTrouble, AnUnreadableRecordIsPlayedAroundAndNeverWrittenOver) {
       EXPECT_EQ(Count(game->Log(), "cannot be read"), 1u) << game->Log();
     }
     EXPECT_EQ(fs::status(record).type(), before.type());
+    EXPECT_EQ(fs::symlink_status(record).type(), link);
     EXPECT_EQ(fs::status(record).permissions(), before.permissions());
     if (fs::is_regular_file(record)) {
       EXPECT_EQ(FileBytes(record), FreshRecordBytes());
     }
     EXPECT_TRUE(NamesStartingWith(save, ".tmp-").empty());
   }
+}
+
+// A setting that cannot be read reads as not set, and Start, which then enters the game and
+// stores the marker, leaves the entry as it is.
+TEST_F(SaveFolderTrouble, AnUnreadableSettingIsLeftAsItIsByStart) {
+  const fs::path setting = save / "Quindle.StartButton.IsAlreadyStarted";
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"a link to nothing",
+       [&] { fs::create_symlink(work.path() / "unmounted" / "setting", setting); }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(setting.c_str(), 0666), 0); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(setting);
+    make();
+    const auto kind = fs::symlink_status(setting).type();
+    auto game = Start();
+    EXPECT_TRUE(AnswerIsOk(game->Ask("tap StartButton")));
+    EXPECT_NE(game->Ask("state").find(R"("screen":"game")"), std::string::npos);
+    EXPECT_EQ(game->Finish(), 0) << game->Log();
+    EXPECT_NE(game->Log().find("left as it is"), std::string::npos) << game->Log();
+    EXPECT_EQ(fs::symlink_status(setting).type(), kind);
+    EXPECT_TRUE(NamesStartingWith(save, ".tmp-").empty());
+  }
+}
+
+// Two games on one save folder: the second says so in one line and ends at once, before it has
+// read or written anything, so the first one's progress is safe; once the first has ended, the
+// folder can be used again.
+TEST_F(SaveFolderTrouble, ASecondGameOnTheFolderSaysSoInOneLineAndTouchesNothing) {
+  auto first = Start();
+  PickUpTheKey(*first);
+  const auto record = FileBytes(save / "Quindle");
+  std::vector<std::string> names = NamesStartingWith(save, "");
+  const auto changed = fs::last_write_time(save);
+
+  auto second = Start();
+  EXPECT_EQ(second->Ask("state"), "") << "the second game answered";
+  EXPECT_EQ(second->Finish(), 1);
+  const std::string said = second->Log();
+  EXPECT_EQ(Count(said, "\n"), 1u) << said;
+  EXPECT_NE(said.find("is in use by another game (process " + std::to_string(first->pid()) + ")"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(FileBytes(save / "Quindle"), record);
+  EXPECT_EQ(NamesStartingWith(save, ""), names);
+  EXPECT_EQ(fs::last_write_time(save), changed);
+
+  EXPECT_TRUE(AnswerIsOk(first->Ask("tap ArrowDown"))) << "the first game plays on";
+  EXPECT_EQ(first->Finish(), 0) << first->Log();
+  auto later = Start();
+  EXPECT_TRUE(AnswerIsOk(later->Ask("tap ContinueButton")));
+  EXPECT_EQ(later->Finish(), 0) << later->Log();
+}
+
+// The save folder removed and made again while the game runs (a player clearing data, a sync
+// tool): the next change is saved into the folder the path names now, whole.
+TEST_F(SaveFolderTrouble, AFolderRemovedAndMadeAgainDuringPlayIsSavedIntoAgain) {
+  auto game = Start();
+  PickUpTheKey(*game);
+  fs::remove_all(save);
+  fs::create_directories(save);
+  EXPECT_TRUE(AnswerIsOk(game->Ask("tap ArrowDown")));
+  for (const char* tap : {"tap ToUse", "tap ItemSlot0", "tap ChestLock"}) {
+    EXPECT_TRUE(AnswerIsOk(game->Ask(tap))) << tap;
+  }
+  EXPECT_TRUE(AnswerIsOk(game->Ask("wait 3")));
+  ASSERT_TRUE(fs::exists(record)) << game->Ask("log");
+  const auto whole = FileBytes(record);
+  EXPECT_EQ(whole.size(), 1239u);
+  EXPECT_EQ(StoredInt(whole, SlotOffset(0)), kKey + 1) << "the coin in the first slot";
+  EXPECT_EQ(StoredInt(whole, ItemOffset(kKey)), 2) << "the key used";
+  EXPECT_EQ(game->Finish(), 0) << game->Log();
+}
+
+// The game played as nobody from a build that nobody cannot reach by its path (a checkout under
+// /root or in a mktemp -d folder): the tests that play as nobody must not depend on where the
+// checkout lies.
+TEST_F(SaveFolderTrouble, AGamePlayedAsNobodyStartsWhereverTheBuildLies) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root can play as nobody";
+  }
+  // A folder only root may enter, on the build's own file system so that the binary can be
+  // linked into it rather than copied.
+  const fs::path closed =
+      fs::path(QUINDLE_BINARY).parent_path() / ("closed-" + work.path().filename().string());
+  fs::create_directory(closed);
+  fs::permissions(closed, fs::perms::owner_all);
+  std::error_code linked;
+  fs::create_hard_link(QUINDLE_BINARY, closed / "quindle", linked);
+  if (linked) {
+    fs::remove_all(closed);
+    GTEST_SKIP() << "cannot link the binary: " << linked.message();
+  }
+  {
+    GameProcess game({"--save-dir", save.string(), "--ads", "nofill", "--main-scene", "workshop"},
+                     work.path() / "log.txt", /*unprivileged=*/true, closed / "quindle");
+    EXPECT_TRUE(AnswerIsOk(game.Ask("tap ContinueButton"))) << game.Log();
+    EXPECT_EQ(game.Finish(), 0) << game.Log();
+  }
+  fs::remove_all(closed);
+  EXPECT_EQ(fs::status(record).type(), fs::file_type::regular);
 }
 
 // A save folder that cannot be written: the game is played from memory and says so once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,25 +14,54 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace quindle::testing {
+
+// The user a test running as root runs the game as, so that file permissions apply to it.
+inline constexpr uid_t kNobody = 65534;
+
+// A copy of the game's content that the user nobody can read wherever the checkout lies (a clone
+// under /root, a folder made by mktemp -d): made once per test process.
+inline const std::filesystem::path& ContentNobodyCanRead() {
+  namespace fs = std::filesystem;
+  static const TempFolder copy;
+  static const fs::path content = [] {
+    const fs::path to = copy.path() / "content";
+    fs::copy(QUINDLE_SOURCE_DIR "/content", to, fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(to)) {
+      fs::permissions(entry.path(),
+                      entry.is_directory() ? fs::perms::others_read | fs::perms::others_exec
+                                           : fs::perms::others_read,
+                      fs::perm_options::add);
+    }
+    return to;
+  }();
+  return content;
+}
 
 // The built game started headless as a player's driver would start it, answering one command at
 // a time, so that a test can look at the save folder between commands, or kill the game.
 class GameProcess {
  public:
   // Runs `quindle --headless ARGS...` with its log going to `logFile`. With `unprivileged`, a
-  // test running as root runs the game as the user nobody, so that file permissions apply to it.
+  // test running as root runs the game as the user nobody, so that file permissions apply to it;
+  // the binary is started from a descriptor opened beforehand and the content given from a copy,
+  // since nobody may be unable to reach the build folder by its path.
   GameProcess(const std::vector<std::string>& args, const std::filesystem::path& logFile,
-              bool unprivileged = false)
+              bool unprivileged = false, const std::filesystem::path& binaryFile = QUINDLE_BINARY)
       : logFile_(logFile) {
     ::signal(SIGPIPE, SIG_IGN);  // a game that has ended must not end the test that writes to it
-    std::vector<std::string> argv;
-    if (unprivileged && ::geteuid() == 0) {
-      argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const bool asNobody = unprivileged && ::geteuid() == 0;
+    std::vector<std::string> argv = {binaryFile.string(), "--headless"};
+    if (asNobody) {
+      argv.insert(argv.end(), {"--content", ContentNobodyCanRead().string()});
     }
-    argv.push_back(QUINDLE_BINARY);
-    argv.push_back("--headless");
     argv.insert(argv.end(), args.begin(), args.end());
+    const int binary = ::open(binaryFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (binary < 0) {
+      throw std::runtime_error("cannot open the game binary " + binaryFile.string());
+    }
     int toGame[2];
     int fromGame[2];
     if (::pipe2(toGame, O_CLOEXEC) != 0 || ::pipe2(fromGame, O_CLOEXEC) != 0) {
@@ -48,9 +78,15 @@ class GameProcess {
         raw.push_back(a.data());
       }
       raw.push_back(nullptr);
-      ::execv(raw[0], raw.data());
+      const gid_t nobody = kNobody;
+      if (asNobody && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                       ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+        ::_exit(126);
+      }
+      ::fexecve(binary, raw.data(), environ);
       ::_exit(127);
     }
+    ::close(binary);
     ::close(toGame[0]);
     ::close(fromGame[1]);
     in_ = ::fdopen(toGame[1], "w");

@@ -17,7 +17,9 @@ class TempFolder {
   const std::filesystem::path& path() const { return path_; }
 
   // The names in the folder, hidden ones included.
-  std::set<std::string> Names() const;
+  std::set<std::string> Names() const { return NamesIn(path_); }
+  // The same for any folder.
+  static std::set<std::string> NamesIn(const std::filesystem::path& folder);
 
  private:
   std::filesystem::path path_;

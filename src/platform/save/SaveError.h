@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace quindle {
 
@@ -16,6 +19,18 @@ class SaveError : public std::runtime_error {
 class DamagedValueError : public SaveError {
  public:
   using SaveError::SaveError;
+};
+
+// Another game holds the save folder: using it too would let the last writer wipe the other's
+// progress.
+class SaveFolderInUseError : public SaveError {
+ public:
+  SaveFolderInUseError(const std::string& message, std::filesystem::path folder)
+      : SaveError(message), folder_(std::move(folder)) {}
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
 };
 
 }  // namespace quindle

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/FileKind.h"
+
 namespace quindle {
 namespace {
 
@@ -198,20 +200,63 @@ std::string EncodeFileName(std::string_view id) {
 
 SaveFolder::SaveFolder(const std::filesystem::path& folder, SaveFileOps& ops)
     : folder_(std::filesystem::absolute(folder)), ops_(ops) {
+  Open();
+}
+
+SaveFolder::~SaveFolder() {
+  ::close(folder_fd_);
+}
+
+void SaveFolder::Open() const {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error) {
     throw SaveError("cannot create save folder \"" + folder_.string() + "\": " + error.message());
   }
-  folder_fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_fd_ < 0) {
+  const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
     const int error = errno;
     throw SaveError("cannot open save folder \"" + folder_.string() + "\": " + ErrnoText(error));
   }
+  SaveFolderLock lock;
+  if (locking_) {
+    try {
+      lock = SaveFolderLock(fd, folder_);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+  }
+  if (folder_fd_ >= 0) {
+    ::close(folder_fd_);
+    unreadable_.clear();  // those were the entries of the folder that is gone
+  }
+  folder_fd_ = fd;
+  lock_ = std::move(lock);
 }
 
-SaveFolder::~SaveFolder() {
-  ::close(folder_fd_);
+int SaveFolder::Fd() const {
+  struct stat named;
+  if (::stat(folder_.c_str(), &named) != 0) {
+    // Removed: made again. Any other failure (a parent that cannot be searched) leaves the
+    // open folder in use.
+    if (errno == ENOENT || errno == ENOTDIR) {
+      Open();
+    }
+    return folder_fd_;
+  }
+  struct stat opened;
+  if (::fstat(folder_fd_, &opened) != 0 || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino) {
+    Open();
+  }
+  return folder_fd_;
+}
+
+std::optional<std::string> SaveFolder::Lock() {
+  locking_ = true;
+  lock_ = SaveFolderLock(Fd(), folder_);
+  return lock_.problem();
 }
 
 std::filesystem::path SaveFolder::PathOf(std::string_view id) const {
@@ -223,8 +268,9 @@ std::string SaveFolder::Describe(std::string_view id) const {
 }
 
 bool SaveFolder::Has(std::string_view id) const {
+  // Not following a link: a link to nothing is an entry (that cannot be read), not a missing one.
   struct stat status;
-  if (::fstatat(folder_fd_, EncodeFileName(id).c_str(), &status, 0) == 0) {
+  if (::fstatat(Fd(), EncodeFileName(id).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
     return true;
   }
   const int error = errno;
@@ -234,47 +280,48 @@ bool SaveFolder::Has(std::string_view id) const {
   throw SaveError(Describe(id) + ": cannot look it up: " + ErrnoText(error));
 }
 
-namespace {
-
-// What a file of another kind than a regular file is, for the message that refuses it.
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) {
-    return "a folder";
-  }
-  if (S_ISFIFO(mode)) {
-    return "a FIFO";
-  }
-  if (S_ISSOCK(mode)) {
-    return "a socket";
-  }
-  if (S_ISCHR(mode) || S_ISBLK(mode)) {
-    return "a device";
-  }
-  return "a special file";
+void SaveFolder::Unreadable(std::string_view id, const std::string& why) const {
+  unreadable_.emplace(id);
+  throw SaveError(Describe(id) + ": " + why);
 }
-
-}  // namespace
 
 std::optional<std::vector<std::byte>> SaveFolder::TryRead(std::string_view id,
                                                           std::size_t limit) const {
+  auto bytes = ReadOpen(id, limit);
+  if (auto it = unreadable_.find(id); it != unreadable_.end()) {
+    unreadable_.erase(it);  // read now, so replacing it loses nothing
+  }
+  return bytes;
+}
+
+std::optional<std::vector<std::byte>> SaveFolder::ReadOpen(std::string_view id,
+                                                           std::size_t limit) const {
+  const int folder = Fd();
+  const std::string name = EncodeFileName(id);
   // O_NONBLOCK, so that a FIFO in the entry's place cannot hold the open; it is refused below.
-  const int fd =
-      ::openat(folder_fd_, EncodeFileName(id).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int error = errno;
-    if (error == ENOENT) {
+    if (error != ENOENT) {
+      Unreadable(id, "cannot open it: " + ErrnoText(error));
+    }
+    char target[4096];
+    const auto length = ::readlinkat(folder, name.c_str(), target, sizeof target);
+    if (length < 0) {
       return std::nullopt;
     }
-    throw SaveError(Describe(id) + ": cannot open it: " + ErrnoText(error));
+    Unreadable(id, "cannot read it: it is a symbolic link to " +
+                       Quote({target, static_cast<std::size_t>(length)}, 256) +
+                       ", which does not exist (a drive that is not mounted?)");
   }
   struct stat status;
   const bool statted = ::fstat(fd, &status) == 0;
   if (!statted || !S_ISREG(status.st_mode)) {
-    const std::string why = statted ? std::string("it is ") + KindOf(status.st_mode) +
+    const std::string why = statted ? std::string("it is ") + FileKindOf(status.st_mode) +
                                           ", and only a regular file is read"
                                     : ErrnoText(errno);
     ::close(fd);
-    throw SaveError(Describe(id) + ": cannot read it: " + why);
+    Unreadable(id, "cannot read it: " + why);
   }
   std::vector<std::byte> bytes;
   bytes.reserve(std::min(limit, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0))));
@@ -288,7 +335,7 @@ std::optional<std::vector<std::byte>> SaveFolder::TryRead(std::string_view id,
     } else if (errno != EINTR) {
       const int error = errno;
       ::close(fd);
-      throw SaveError(Describe(id) + ": cannot read it: " + ErrnoText(error));
+      Unreadable(id, "cannot read it: " + ErrnoText(error));
     }
   }
   ::close(fd);
@@ -312,7 +359,8 @@ void SaveFolder::WriteBytes(std::string_view id, std::span<const std::byte> byte
 void SaveFolder::KeepAside(std::string_view id, std::string_view new_id) {
   const std::string entry = EncodeFileName(id);
   const std::string kept = EncodeFileName(new_id);
-  if (ops_.Link(folder_fd_, entry.c_str(), kept.c_str()) != 0) {
+  const int folder_fd = Fd();
+  if (ops_.Link(folder_fd, entry.c_str(), kept.c_str()) != 0) {
     const int error = errno;
     if (error == ENOENT) {
       throw SaveError(Describe(id) + ": there is no such entry");
@@ -321,9 +369,9 @@ void SaveFolder::KeepAside(std::string_view id, std::string_view new_id) {
                     " aside failed: " + ErrnoText(error) +
                     (error == EEXIST ? "; the entry exists already and is left as it was" : ""));
   }
-  if (ops_.FlushFolder(folder_fd_) != 0) {
+  if (ops_.FlushFolder(folder_fd) != 0) {
     const int error = errno;
-    ops_.Remove(folder_fd_, kept.c_str());
+    ops_.Remove(folder_fd, kept.c_str());
     throw SaveError(Describe(new_id) + ": keeping " + Quote(id) +
                     " aside failed: fsync of the folder failed: " + ErrnoText(error));
   }
@@ -360,11 +408,12 @@ bool Stale(pid_t owner) {
 
 int SaveFolder::RemoveLeftoverTemporaries() {
   int removed = 0;
+  const int folder_fd = Fd();
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     const std::string name = entry.path().filename().string();
     const auto owner = TemporaryOwner(name);
-    if (owner && Stale(*owner) && ops_.Remove(folder_fd_, name.c_str()) == 0) {
+    if (owner && Stale(*owner) && ops_.Remove(folder_fd, name.c_str()) == 0) {
       ++removed;
     }
   }
@@ -374,6 +423,11 @@ int SaveFolder::RemoveLeftoverTemporaries() {
 // Writes a temporary file, flushes it, renames it over the entry and flushes the folder.
 void SaveFolder::Publish(std::string_view id, std::span<const std::byte> bytes) {
   const std::string entry = EncodeFileName(id);
+  const int folder_fd = Fd();
+  if (unreadable_.contains(id)) {
+    throw SaveError(Describe(id) +
+                    ": it could not be read, so it is left as it is and nothing was written");
+  }
   auto failure = [&](const char* step, int error) {
     return SaveError(Describe(id) + ": " + step + " failed: " + ErrnoText(error) +
                      "; the previous entry is left as it was");
@@ -383,7 +437,7 @@ void SaveFolder::Publish(std::string_view id, std::span<const std::byte> bytes) 
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
     temp = ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temp_counter_++);
-    fd = ops_.CreateTemp(folder_fd_, temp.c_str());
+    fd = ops_.CreateTemp(folder_fd, temp.c_str());
     const int error = errno;
     if (fd < 0 && (error != EEXIST || attempt == 100)) {
       throw failure("creating a temporary file", error);
@@ -394,7 +448,7 @@ void SaveFolder::Publish(std::string_view id, std::span<const std::byte> bytes) 
     if (fd >= 0) {
       ops_.Close(fd);
     }
-    ops_.Remove(folder_fd_, temp.c_str());
+    ops_.Remove(folder_fd, temp.c_str());
     return failure(step, error);
   };
 
@@ -417,10 +471,10 @@ void SaveFolder::Publish(std::string_view id, std::span<const std::byte> bytes) 
   if (closed != 0 && errno != EINTR) {
     throw fail("close");
   }
-  if (ops_.Rename(folder_fd_, temp.c_str(), entry.c_str()) != 0) {
+  if (ops_.Rename(folder_fd, temp.c_str(), entry.c_str()) != 0) {
     throw fail("rename");
   }
-  if (ops_.FlushFolder(folder_fd_) != 0) {
+  if (ops_.FlushFolder(folder_fd) != 0) {
     const int error = errno;
     throw SaveError(Describe(id) + ": fsync of the folder failed: " + ErrnoText(error) +
                     "; the entry holds the new contents but may not survive a power loss");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "platform/save/SaveError.h"
 #include "platform/save/SaveFileOps.h"
+#include "platform/save/SaveFolderLock.h"
 
 namespace quindle {
 
@@ -37,7 +39,11 @@ class ListReader;
 // One file per identifier in a folder. Every write replaces the whole entry atomically and
 // durably: a temporary file in the folder is written, flushed, renamed over the entry and the
 // folder flushed; a failure leaves the previous entry byte for byte as it was and throws
-// SaveError. Not thread-safe: use it from one thread. It must outlive its writers.
+// SaveError. An entry that could not be read is never replaced in the same run, so what could not
+// be read is never lost. When the folder's path comes to name another folder (the folder was
+// removed and made again while the game ran), or none, the next use opens it again, making it
+// when it is missing, so later saves do not go to a folder that is gone. Not thread-safe: use it
+// from one thread. It must outlive its writers.
 class SaveFolder {
  public:
   // Creates the folder (and its parents) when missing; throws SaveError when it cannot.
@@ -47,6 +53,13 @@ class SaveFolder {
   SaveFolder& operator=(const SaveFolder&) = delete;
 
   const std::filesystem::path& folder() const { return folder_; }
+
+  // Takes the folder for this game alone (see SaveFolderLock), until the folder is destroyed; the
+  // lock is taken again whenever the folder is opened again. Call it before anything else. Throws
+  // SaveFolderInUseError, having changed nothing, when another game holds the folder. Answers
+  // why there is no lock when it cannot be taken otherwise (a folder that cannot be written), or
+  // nothing.
+  std::optional<std::string> Lock();
   std::filesystem::path PathOf(std::string_view id) const;
 
   bool Has(std::string_view id) const;
@@ -67,10 +80,12 @@ class SaveFolder {
   ListReader OpenReader(std::string_view id, std::size_t limit = kReadLimit) const;
 
   // The entry's bytes, at most the first `limit` of them. Throws SaveError when there is no
-  // entry, or when it cannot be read: an I/O error, or anything but a regular file (a folder, a
-  // FIFO, a device), which is never opened for more than a look at its kind.
+  // entry, or when it cannot be read: an I/O error, anything but a regular file (a folder, a
+  // FIFO, a device), which is never opened for more than a look at its kind, or a symbolic link
+  // to nothing (a drive that is not mounted), which is not taken for a missing entry.
   std::vector<std::byte> ReadBytes(std::string_view id, std::size_t limit = kReadLimit) const;
-  // Replaces the entry with exactly these bytes.
+  // Replaces the entry with exactly these bytes. Throws SaveError, writing nothing, for an entry
+  // that could not be read in this run.
   void WriteBytes(std::string_view id, std::span<const std::byte> bytes);
   // Removes the temporary files that interrupted writes left behind (a process killed between
   // creating and renaming one): those of processes that no longer run, and any named with this
@@ -84,12 +99,22 @@ class SaveFolder {
 
  private:
   std::optional<std::vector<std::byte>> TryRead(std::string_view id, std::size_t limit) const;
+  std::optional<std::vector<std::byte>> ReadOpen(std::string_view id, std::size_t limit) const;
+  [[noreturn]] void Unreadable(std::string_view id, const std::string& why) const;
   void Publish(std::string_view id, std::span<const std::byte> bytes);
   std::string Describe(std::string_view id) const;
+  // The open folder, opened again first when its path no longer names it.
+  int Fd() const;
+  void Open() const;
 
   std::filesystem::path folder_;
   SaveFileOps& ops_;
-  int folder_fd_ = -1;
+  bool locking_ = false;
+  // Opened again by Fd(), from const readers too.
+  mutable int folder_fd_ = -1;
+  mutable SaveFolderLock lock_;
+  // The entries that could not be read in this run, which are therefore never replaced.
+  mutable std::set<std::string, std::less<>> unreadable_;
   unsigned temp_counter_ = 0;
 };
 

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -461,6 +463,102 @@ TEST(SaveFolderRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
   EXPECT_EQ(folder.Load<bool>("Long"), false) << "the longest bool itself is read";
   EXPECT_THROW(folder.Store<std::string>("Text", std::string(kMaxStringValue + 1, 'x')), SaveError);
   EXPECT_FALSE(folder.Has("Text"));
+}
+
+// An entry the game could not read stays as it is for the rest of the run, whatever is saved
+// under its name: a link to nothing (a drive that is not mounted) is not a missing entry, and a
+// FIFO is not replaced by the rename of a save.
+TEST(SaveFolderRead, AnEntryThatCannotBeReadIsNeverReplacedInThatRun) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"a link to nothing",
+       [](const fs::path& p) { fs::create_symlink(p.parent_path() / "unmounted" / "x", p); },
+       "symbolic link to"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    SaveFolder folder(temp.path());
+    const fs::path entry = folder.PathOf("Setting");
+    c.make(entry);
+    const auto kind = fs::symlink_status(entry).type();
+
+    EXPECT_TRUE(folder.Has("Setting"));
+    try {
+      folder.Load<bool>("Setting");
+      ADD_FAILURE() << "read";
+    } catch (const DamagedValueError&) {
+      ADD_FAILURE() << "taken for damage, which would be replaced";
+    } catch (const SaveError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(c.said));
+    }
+    ExpectSaveError([&] { folder.Store<bool>("Setting", true); }, {"left as it is"});
+    ExpectSaveError([&] { folder.WriteBytes("Setting", Bytes("x")); }, {"left as it is"});
+    EXPECT_EQ(fs::symlink_status(entry).type(), kind);
+    EXPECT_EQ(temp.Names(), std::set<std::string>{"Setting"}) << "no temporary file left";
+
+    // Once it can be read, it is an entry like any other.
+    fs::remove(entry);
+    std::ofstream(entry) << "bool false\n";
+    EXPECT_EQ(folder.Load<bool>("Setting"), false);
+    folder.Store<bool>("Setting", true);
+    EXPECT_EQ(folder.Load<bool>("Setting"), true);
+  }
+}
+
+// ---- One game per folder
+
+TEST(SaveFolderLock, ASecondGameOnTheFolderIsRefusedAndTouchesNothing) {
+  TempFolder temp;
+  const fs::path path = temp.path() / "save";
+  std::optional<SaveFolder> first(std::in_place, path);
+  EXPECT_EQ(first->Lock(), std::nullopt);
+  first->Store<bool>("Setting", true);
+  const auto names = TempFolder::NamesIn(path);
+
+  SaveFolder second(path);
+  try {
+    second.Lock();
+    ADD_FAILURE() << "a second game took the folder";
+  } catch (const SaveFolderInUseError& error) {
+    EXPECT_THAT(error.what(), AllOf(HasSubstr(path.string()), HasSubstr("in use by another game"),
+                                    HasSubstr("(process " + std::to_string(::getpid()) + ")")));
+    EXPECT_EQ(error.folder(), path);
+  }
+  EXPECT_EQ(TempFolder::NamesIn(path), names);
+  EXPECT_EQ(second.Load<bool>("Setting"), true);
+
+  first.reset();
+  EXPECT_EQ(second.Lock(), std::nullopt) << "the lock ends with the game that held it";
+  EXPECT_THROW(SaveFolder(path).Lock(), SaveFolderInUseError);
+}
+
+// The save folder removed during play, and made again or not: the next save goes to the folder
+// that the path names now, which the game holds from then on.
+TEST(SaveFolderLock, AFolderRemovedDuringPlayIsOpenedAgainAndLockedOnTheNextSave) {
+  for (const bool madeAgain : {true, false}) {
+    SCOPED_TRACE(madeAgain ? "made again" : "left removed");
+    TempFolder temp;
+    const fs::path path = temp.path() / "save";
+    SaveFolder folder(path);
+    folder.Lock();
+    folder.Store<bool>("Setting", true);
+    fs::remove_all(path);
+    if (madeAgain) {
+      fs::create_directory(path);
+    }
+    EXPECT_FALSE(folder.Has("Setting"));
+    folder.Store<bool>("Setting", false);
+    EXPECT_EQ(folder.Load<bool>("Setting"), false);
+    std::ifstream stored(path / "Setting");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stored), {}), "bool false\n");
+    EXPECT_THROW(SaveFolder(path).Lock(), SaveFolderInUseError);
+  }
 }
 
 // ---- Keeping a damaged entry aside
