@@ -20,6 +20,8 @@
 #include "platform/PictureLibrary.h"
 #include "platform/Transform.h"
 #include "platform/scene/YamlScene.h"
+#include "puzzles/ImageLogicButton.h"
+#include "puzzles/LogicCheckBaseButton.h"
 #include "puzzles/MoveAfterOrderLogicRoomManager.h"
 #include "rooms/GetAndUseRoomManager.h"
 #include "rooms/GetRoomManager.h"
@@ -289,6 +291,26 @@ TEST_F(StageRulesTest, ParametersThatMirrorAUseMadeElsewhereCopyItsItemAndFlag) 
   const auto& box = On<Tamsel_02_01_01_01_Manager>("Room02_01_01_01");
   EXPECT_TRUE(madeSomewhere(box.useParam.ItemType, LogicFlags::None))
       << "its third look follows an item used up elsewhere";
+}
+
+// The bee lock's dials show one gem per colour, each with its colour's mark; its answer counts in
+// the order of those pictures, so it must land on the gems of the flowers the bee flies to.
+TEST_F(StageRulesTest, TheBeeLocksAnswerIsTheGemsOfTheBeesFlowersInFlightOrder) {
+  const std::vector<std::string> flight = {"stage/02/stripe_dial_purple.svg",
+                                           "stage/02/stripe_dial_orange.svg",
+                                           "stage/02/stripe_dial_blue.svg"};
+  const auto& check = On<LogicCheckBaseButton>("BeeCheck");
+  ASSERT_EQ(check.buttons.size(), flight.size());
+  const auto* first = dynamic_cast<const ImageLogicButton*>(check.buttons[0].TryGet());
+  ASSERT_NE(first, nullptr) << "a dial whose colours are answers shows a picture per colour";
+  for (std::size_t k = 0; k < flight.size(); ++k) {
+    const auto* dial = dynamic_cast<const ImageLogicButton*>(check.buttons[k].TryGet());
+    ASSERT_NE(dial, nullptr) << "dial " << k;
+    EXPECT_EQ(dial->sprites, first->sprites) << "dial " << k << " turns through the same gems";
+    const auto answer = static_cast<std::size_t>(check.answers[k]);
+    ASSERT_LT(answer, dial->sprites.size()) << "dial " << k;
+    EXPECT_EQ(dial->sprites[answer]->Name(), flight[k]) << "dial " << k;
+  }
 }
 
 TEST_F(StageRulesTest, NoSimplePickUpAndTheGameManagerOnTheGameScreen) {

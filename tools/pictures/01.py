@@ -20,7 +20,7 @@ from pathlib import Path
 
 from areas import area
 from shared import (BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, PINK, PURPLE, RED, SKY,
-                    STONE, STONE_DARK, WOOD, WOOD_DARK, YELLOW)
+                    STONE, STONE_DARK, WOOD, WOOD_DARK, YELLOW, colour_mark)
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "01"
@@ -588,7 +588,8 @@ def candy(cx, cy, colour, line, r=24):
             f'Q{f(cx)} {f(cy + r * 0.6)} {f(cx - r * 0.5)} {f(cy)}" fill="none" stroke="#FFFFFF" '
             'stroke-width="3" opacity="0.5"/>',
             f'<ellipse cx="{f(cx - r * 0.4)}" cy="{f(cy - r * 0.45)}" rx="{f(r * 0.3)}" ry="{f(r * 0.18)}" '
-            f'fill="#FFFFFF" opacity="0.8" transform="rotate(-35 {f(cx - r * 0.4)} {f(cy - r * 0.45)})"/>']
+            f'fill="#FFFFFF" opacity="0.8" transform="rotate(-35 {f(cx - r * 0.4)} {f(cy - r * 0.45)})"/>',
+            colour_mark(colour, cx, cy + r * 0.05, r * 0.95)]
 
 
 def arrow(x1, y, x2):

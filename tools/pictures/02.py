@@ -19,7 +19,7 @@ from pathlib import Path
 
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, ORANGE, PINK, PURPLE,
                     RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
-from shared import num as n, svg, vgradient as vgrad
+from shared import colour_mark, num as n, svg, vgradient as vgrad
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "02"
@@ -134,8 +134,9 @@ def leaf(x, y, angle, size=1.0, fill=GRASS, stroke=GRASS_DARK):
     return group(path(d, fill, stroke, 2.5), f"translate({n(x)} {n(y)}) rotate({n(angle)}) scale({n(size)})")
 
 
-def flower(x, y, color, r=26, stem=90, centre=None, petals=6, leaves=True):
-    """A flower head at (x, y) on a stem reaching down `stem` units."""
+def flower(x, y, color, r=26, stem=90, centre=None, petals=6, leaves=True, marked=False):
+    """A flower head at (x, y) on a stem reaching down `stem` units; a marked one carries its
+    colour's mark as its heart."""
     dark = shade(color, 0.72)
     centre = centre or ("#C98A1E" if color == YELLOW else YELLOW)
     body = ""
@@ -148,7 +149,10 @@ def flower(x, y, color, r=26, stem=90, centre=None, petals=6, leaves=True):
     for i in range(petals):
         a = math.radians(i * 360 / petals - 90)
         body += circle(x + math.cos(a) * r * 0.62, y + math.sin(a) * r * 0.62, r * 0.5, color, dark, 2.5)
-    body += circle(x, y, r * 0.36, centre, shade(centre, 0.7), 2.5)
+    if marked:
+        body += "  " + colour_mark(color, x, y, r * 0.78) + "\n"
+    else:
+        body += circle(x, y, r * 0.36, centre, shade(centre, 0.7), 2.5)
     return body
 
 
@@ -594,6 +598,7 @@ def bee_lid(window_colors=None, dials=True):
         b += circle(360, y, 61, "#F6F1E4", "#BDB4A0", 4)
         if window_colors:
             b += circle(360, y, 52, window_colors[i], shade(window_colors[i], 0.7), 3)
+            b += "  " + colour_mark(window_colors[i], 360, y, 50) + "\n"
     if not dials:
         b += circle(360, 720, 44, WOOD, WOOD_DARK, 4)
     return b
@@ -616,14 +621,15 @@ def box_lock_open():
     return svg(b, defs=lawn_defs())
 
 
-def stripe_dial():
-    """The window's gem, white so that the dial's tint shows as its colour."""
-    b = circle(55, 55, 50, "#F4F4F4", "#B8B8B8", 4)
-    b += poly(hexagon(55, 55, 30, 30), "#FFFFFF", "#C8C8C8", 3)
+def stripe_dial(colour):
+    """The window's gem in one of its colours, with that colour's mark in the middle."""
+    b = circle(55, 55, 50, colour, shade(colour, 0.7), 4)
+    b += poly(hexagon(55, 55, 36, 30), shade(colour, 1.12), shade(colour, 0.8), 3)
     for i in range(6):
         a = math.radians(30 + 60 * i)
-        b += line(55 + math.cos(a) * 30, 55 + math.sin(a) * 30, 55 + math.cos(a) * 48, 55 + math.sin(a) * 48, "#CFCFCF", 2.5)
-    b += path("M30 38 Q40 24 56 22", stroke="#FFFFFF", sw=6)
+        b += line(55 + math.cos(a) * 36, 55 + math.sin(a) * 36, 55 + math.cos(a) * 48, 55 + math.sin(a) * 48, shade(colour, 0.8), 2.5)
+    b += path("M26 40 Q34 22 52 16", stroke="#FFFFFF", sw=6, extra=' opacity="0.7"')
+    b += "  " + colour_mark(colour, 55, 57, 44) + "\n"
     return svg(b, 110, 110)
 
 
@@ -835,7 +841,7 @@ def leftbed(bee_at=None, asleep=False):
     b += group(path("M0 0 Q30 -40 90 -24 Q50 14 0 0 Z", GRASS, GRASS_DARK, 4), f"translate(100 {BEE_LEAF[1] + 30}) rotate(-14)")
     flowers = sorted(VISITED + OTHERS, key=lambda f: f[1])
     for x, y, c in flowers:
-        b += flower(x, y, c, r=36, stem=840 - y - 10)
+        b += flower(x, y, c, r=36, stem=840 - y - 10, marked=True)
     if bee_at is None:
         b += bee(BEE_LEAF[0] + 8, BEE_LEAF[1] - 6, 1.1)
     else:
@@ -1488,7 +1494,12 @@ PICTURES = {
     "lid_open": lid_open,
     "box_lock": box_lock,
     "box_lock_open": box_lock_open,
-    "stripe_dial": stripe_dial,
+    "stripe_dial_red": lambda: stripe_dial(RED),
+    "stripe_dial_orange": lambda: stripe_dial(ORANGE),
+    "stripe_dial_yellow": lambda: stripe_dial(YELLOW),
+    "stripe_dial_pink": lambda: stripe_dial(PINK),
+    "stripe_dial_purple": lambda: stripe_dial(PURPLE),
+    "stripe_dial_blue": lambda: stripe_dial(BLUE),
     "check_knob": check_knob,
     "door_wired": lambda: door_view("wired"),
     "door_cut": lambda: door_view("cut"),

@@ -15,7 +15,7 @@ import random
 from pathlib import Path
 
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, ORANGE, PURPLE,
-                    RED, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
+                    RED, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW, colour_mark)
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "03_01"
@@ -546,6 +546,7 @@ def paint_fish(cx, cy):
         path("M-40 -36 Q-24 0 -40 36", "none", RED_DARK, 4, 'stroke-linecap="round"'),
         circle(-58, -12, 9, "#FFFFFF", RED_DARK, 3),
         circle(-58, -12, 4, BLACK),
+        colour_mark(RED, 16, 2, 46),
     ], f"translate({cx:g} {cy:g})")
 
 
@@ -560,6 +561,7 @@ def paint_bird(cx, cy):
         line(24, 60, 28, 84, BLUE_DARK, 5),
         circle(-62, -36, 8, "#FFFFFF", BLUE_DARK, 3),
         circle(-63, -36, 3.5, BLACK),
+        colour_mark(BLUE, 18, 38, 38),
     ], f"translate({cx:g} {cy:g})")
 
 
@@ -575,6 +577,7 @@ def paint_rabbit(cx, cy):
         circle(-46, -38, 7, "#FFFFFF", GREEN_DARK, 3),
         circle(-47, -38, 3.5, BLACK),
         circle(-70, -22, 4, GREEN_DARK),
+        colour_mark(GREEN, 38, 30, 46),
     ], f"translate({cx:g} {cy:g})")
 
 
@@ -592,6 +595,7 @@ def paint_turtle(cx, cy):
         line(4, -42, 4, 26, YELLOW_DARK, 4),
         line(-84, 30, 92, 30, YELLOW_DARK, 5),
         circle(-112, -6, 5, BLACK),
+        colour_mark(YELLOW, 4, -6, 46),
     ], f"translate({cx:g} {cy:g})")
 
 

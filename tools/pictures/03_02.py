@@ -21,7 +21,8 @@ from pathlib import Path
 
 from areas import area
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, ORANGE, PINK,
-                    PURPLE, RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
+                    PURPLE, RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW,
+                    colour_mark)
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "03_02"
@@ -1071,7 +1072,8 @@ def book_cover():
 
 # ------------------------------------------------------------------ the bookshelf and its clues
 
-TUBES = [(GREEN, 5), (YELLOW, 4), (RED, 3), (BLUE, 2)]
+# Left to right the liquids rise, so that the rack reads the same by place as by height.
+TUBES = [(BLUE, 2), (RED, 3), (YELLOW, 4), (GREEN, 5)]
 CLOCK_HANDS = [(10, "circle"), (4, "cross")]
 
 
@@ -1103,7 +1105,7 @@ def clock_shapes(cx, cy, r):
 
 def test_tube(cx, top, bottom, w, colour, level, full_y):
     """A glass tube with five marks up its side, the top one at full_y; its liquid stands at
-    mark `level`."""
+    mark `level` and carries its colour's mark near the bottom."""
     r = w / 2
     inner_bottom = bottom - r * 0.35
     step = (inner_bottom - full_y) / 5
@@ -1121,6 +1123,8 @@ def test_tube(cx, top, bottom, w, colour, level, full_y):
         y = inner_bottom - step * k
         shapes.append(line(cx - r + 2, y, cx + r * 0.3, y, INK, max(2, w * 0.05)))
         shapes.append(line(cx - r - w * 0.16, y, cx - r - 2, y, CREAM, max(2, w * 0.05)))
+    # the colour's mark below the lowest tick, where every liquid covers it
+    shapes.append(colour_mark(colour, cx, inner_bottom - step * 0.45, min(w * 0.55, step * 0.72)))
     shapes += [
         path(f"M{num(cx - r)} {num(top)} L{num(cx - r)} {num(bottom - r)} A{num(r)} {num(r)} 0 0 0 "
              f"{num(cx + r)} {num(bottom - r)} L{num(cx + r)} {num(top)}", "none", "#5E8D9A",
@@ -1220,7 +1224,8 @@ def bookshelf():
         p.add(rect(x, 330, 78, 226, colour, dark(colour), 3, rx=6),
               rect(x, 350, 78, 8, dark(colour)), rect(x, 526, 78, 8, dark(colour)),
               circle(x + 39, 442, 28, CREAM_LIGHT, dark(colour), 3),
-              pointer_shapes(x + 39, 442, 44, 7, angle))
+              pointer_shapes(x + 39, 442, 44, 7, angle),
+              colour_mark(colour, x + 39, 497, 30))
     p.add(poly([(150, 556), (150, 420), (176, 420), (176, 556)], STONE, STONE_DARK, 3),
           poly([(544, 556), (544, 420), (570, 420), (570, 556)], STONE, STONE_DARK, 3))
     # lower shelf: the tube rack on the left, the flask ornaments on the right
@@ -1247,7 +1252,8 @@ def spines():
               rect(x, 700, w, 14, dark(colour)), rect(x, 686, w, 5, shade(colour, 1.3)),
               rect(x + 10, 128, 10, 624, shade(colour, 1.25), rx=5, extra=' opacity="0.6"'),
               circle(x + w / 2, 440, 56, CREAM_LIGHT, dark(colour), 5),
-              pointer_shapes(x + w / 2, 440, 92, 15, angle))
+              pointer_shapes(x + w / 2, 440, 92, 15, angle),
+              colour_mark(colour, x + w / 2, 590, 70))
     return p
 
 
@@ -1319,8 +1325,9 @@ def box_body(dial_angles, open_state):
         shapes.append(circle(cx, cy, 14, BRASS, BRASS_DARK, 3))
     step = (x1 - x0 - 48) / 4
     for k, (colour, _) in enumerate(BOOKS):
-        shapes.append(dial_face(x0 + 24 + step * (k + 0.5), (lid + bottom) / 2 + 4, 52, colour,
-                                dial_angles[k]))
+        cx = x0 + 24 + step * (k + 0.5)
+        shapes.append(dial_face(cx, (lid + bottom) / 2 + 4, 52, colour, dial_angles[k]))
+        shapes.append(colour_mark(colour, cx, bottom - 56, 24))
     return shapes
 
 
@@ -1378,7 +1385,7 @@ def denbox_front(p):
         shapes.append(circle(cx, cy, 8, BRASS_DARK))
     for (colour, _), x in zip(BOOKS, DIAL_XS):
         shapes.append(circle(x + 360, DIAL_Y + 450, DIAL_SIZE / 2 + 6, "#5C3B25"))
-        shapes += little_book(x + 360, 170, colour)
+        shapes += little_book(x + 360, 164, colour)
     # the slot the check button sits in
     shapes.append(rect(230, 510, 260, 140, "#5C3B25", rx=30))
     return shapes
@@ -1386,9 +1393,9 @@ def denbox_front(p):
 
 def little_book(cx, cy, colour):
     """A small upright book in the dial's colour, inlaid above it."""
-    return [rect(cx - 16, cy - 30, 32, 60, colour, dark(colour), 3, rx=4),
-            rect(cx - 16, cy - 20, 32, 5, dark(colour)), rect(cx - 16, cy + 15, 32, 5, dark(colour)),
-            circle(cx, cy, 7, CREAM_LIGHT)]
+    return [rect(cx - 22, cy - 34, 44, 68, colour, dark(colour), 3, rx=5),
+            rect(cx - 22, cy - 25, 44, 5, dark(colour)), rect(cx - 22, cy + 20, 44, 5, dark(colour)),
+            colour_mark(colour, cx, cy, 30)]
 
 
 def denbox_lock():

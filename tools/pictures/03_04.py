@@ -17,7 +17,7 @@ import math
 import re
 from pathlib import Path
 
-from shared import BLACK, BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKY, STONE, WOOD, YELLOW
+from shared import BLACK, BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKY, STONE, WOOD, YELLOW, colour_mark
 from shared import CREAM_LIGHT as CREAM_L, STONE_DARK as STONE_D, WOOD_DARK as WOOD_D
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -187,6 +187,7 @@ def candy(x, y, r, colour):
              stroke_linecap="round"),
         ellipse(x - r * 0.35, y - r * 0.42, r * 0.3, r * 0.18, fill="#FFFFFF", opacity=0.8,
                 transform=f"rotate(-30 {x - r * 0.35:g} {y - r * 0.42:g})"),
+        colour_mark(fill, x, y + r * 0.05, r * 0.95),
     ])
 
 

@@ -41,3 +41,67 @@ def vgradient(gid, top, bottom):
             f'      <stop offset="0%" stop-color="{top}"/>\n'
             f'      <stop offset="100%" stop-color="{bottom}"/>\n'
             f"    </linearGradient>\n")
+
+
+# Colour marks: every colour that a puzzle's answer depends on also carries a shape, the same
+# shape wherever that colour is drawn, so that the puzzles can be solved without telling the
+# colours apart. docs/content.md lists them.
+import math
+
+MARKS = {RED: "circle", ORANGE: "plus", YELLOW: "star", PINK: "heart", PURPLE: "diamond",
+         BLUE: "triangle", GREEN: "square"}
+MARK_FILL, MARK_LINE = "#FFFFFF", BLACK
+
+
+def _points(points):
+    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points) + " Z"
+
+
+def mark_outline(shape, cx, cy, size):
+    """The path data of a mark's shape, size wide, centred on (cx, cy)."""
+    h = size / 2
+    if shape == "circle":
+        r = h * 0.84
+        return (f"M{num(cx - r)} {num(cy)} A{num(r)} {num(r)} 0 1 0 {num(cx + r)} {num(cy)} "
+                f"A{num(r)} {num(r)} 0 1 0 {num(cx - r)} {num(cy)} Z")
+    if shape == "square":
+        s = h * 0.78
+        return _points([(cx - s, cy - s), (cx + s, cy - s), (cx + s, cy + s), (cx - s, cy + s)])
+    if shape == "diamond":
+        return _points([(cx, cy - h * 1.05), (cx + h * 0.8, cy), (cx, cy + h * 1.05),
+                        (cx - h * 0.8, cy)])
+    if shape == "triangle":
+        return _points([(cx, cy - h * 0.95), (cx + h, cy + h * 0.8), (cx - h, cy + h * 0.8)])
+    if shape == "plus":
+        t = h * 0.36
+        return _points([(cx - t, cy - h), (cx + t, cy - h), (cx + t, cy - t), (cx + h, cy - t),
+                        (cx + h, cy + t), (cx + t, cy + t), (cx + t, cy + h), (cx - t, cy + h),
+                        (cx - t, cy + t), (cx - h, cy + t), (cx - h, cy - t), (cx - t, cy - t)])
+    if shape == "star":
+        outer, inner = h * 1.08, h * 0.46
+        return _points([(cx + (outer if k % 2 == 0 else inner) * math.sin(math.pi * k / 5),
+                         cy + h * 0.08 - (outer if k % 2 == 0 else inner) * math.cos(math.pi * k / 5))
+                        for k in range(10)])
+    if shape == "heart":
+        top, bottom = cy - h * 0.45, cy + h * 0.9
+        return (f"M{num(cx)} {num(bottom)} "
+                f"C{num(cx - h * 0.35)} {num(cy + h * 0.55)} {num(cx - h * 1.05)} {num(cy + h * 0.15)} "
+                f"{num(cx - h * 1.0)} {num(top)} "
+                f"C{num(cx - h * 0.95)} {num(cy - h * 1.0)} {num(cx - h * 0.15)} {num(cy - h * 1.0)} "
+                f"{num(cx)} {num(top)} "
+                f"C{num(cx + h * 0.15)} {num(cy - h * 1.0)} {num(cx + h * 0.95)} {num(cy - h * 1.0)} "
+                f"{num(cx + h * 1.0)} {num(top)} "
+                f"C{num(cx + h * 1.05)} {num(cy + h * 0.15)} {num(cx + h * 0.35)} {num(cy + h * 0.55)} "
+                f"{num(cx)} {num(bottom)} Z")
+    raise ValueError(f"no mark shape {shape!r}")
+
+
+def colour_mark(colour, cx, cy, size, fill=MARK_FILL, stroke=MARK_LINE, opacity=None):
+    """The mark of a puzzle colour as one <path> element: a white shape with a dark outline,
+    size wide, centred on (cx, cy). A colour without a mark is an error, not a blank."""
+    if colour not in MARKS:
+        raise ValueError(f"colour {colour} has no mark")
+    sw = max(1.5, size * 0.1)
+    extra = f' opacity="{num(opacity)}"' if opacity is not None else ""
+    return (f'<path d="{mark_outline(MARKS[colour], cx, cy, size)}" fill="{fill}" '
+            f'stroke="{stroke}" stroke-width="{num(sw)}" stroke-linejoin="round"{extra}/>')
