@@ -16,23 +16,19 @@ std::vector<RoomScriptBase::HotSpot> Tamsel_03_04_02_01_Manager::HotSpots() {
 }
 
 void Tamsel_03_04_02_01_Manager::UseShell(EventButton& eventButton) {
-  UseParts(useShellParam, eventButton);
+  UseOn(useShellParam, eventButton);
 }
 
 void Tamsel_03_04_02_01_Manager::UseFlower(EventButton& eventButton) {
-  UseParts(useFlowerParam, eventButton);
+  UseOn(useFlowerParam, eventButton);
 }
 
 void Tamsel_03_04_02_01_Manager::UseWater(EventButton& eventButton) {
-  UseParts(useWaterParam, eventButton);
+  UseOn(useWaterParam, eventButton);
 }
 
 void Tamsel_03_04_02_01_Manager::UseFrasco(EventButton& eventButton) {
-  UseParts(useFrascoParam, eventButton);
-}
-
-void Tamsel_03_04_02_01_Manager::UseParts(const UseParameter& param, EventButton& eventButton) {
-  UseOn(param, eventButton);
+  UseOn(useFrascoParam, eventButton);
 }
 
 void Tamsel_03_04_02_01_Manager::GetCapsule(EventButton& eventButton) {

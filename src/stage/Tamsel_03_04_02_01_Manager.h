@@ -32,12 +32,11 @@ class Tamsel_03_04_02_01_Manager : public RoomScriptBase {
   // The view's hot spots, hidden while an animation plays.
   Ref<Node> inputUI;
 
+  // Each the use of its own parameter on the pot; with any other selection nothing at all.
   virtual void UseShell(EventButton& eventButton);
   virtual void UseFlower(EventButton& eventButton);
   virtual void UseWater(EventButton& eventButton);
   virtual void UseFrasco(EventButton& eventButton);
-  // The use of `param` on the pot; with any other selection nothing at all.
-  virtual void UseParts(const UseParameter& param, EventButton& eventButton);
   // Offered only while the capsule was never got.
   virtual void GetCapsule(EventButton& eventButton);
   void UpdateScreen() override;
