@@ -43,7 +43,7 @@ void LogicCheckBaseButton::ResetInput() {
 }
 
 void LogicCheckBaseButton::Reflect(SceneType<LogicCheckBaseButton>& t) {
-  t.Field("logicFlag", &LogicCheckBaseButton::logicFlag);
+  t.Field("logicFlag", &LogicCheckBaseButton::logicFlag).Required();
   t.Field("buttons", &LogicCheckBaseButton::buttons);
   t.Field("answers", &LogicCheckBaseButton::answers);
   t.Field("needUsedItems", &LogicCheckBaseButton::needUsedItems);

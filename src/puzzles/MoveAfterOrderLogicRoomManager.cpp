@@ -82,7 +82,7 @@ void MoveAfterOrderLogicRoomManager::OnAnimeEnd() {
 }
 
 void MoveAfterOrderLogicRoomManager::Reflect(SceneType<MoveAfterOrderLogicRoomManager>& t) {
-  t.Field("logicFlag", &MoveAfterOrderLogicRoomManager::logicFlag);
+  t.Field("logicFlag", &MoveAfterOrderLogicRoomManager::logicFlag).Required();
   t.Field("defaultImage", &MoveAfterOrderLogicRoomManager::defaultImage);
   t.Field("inputUI", &MoveAfterOrderLogicRoomManager::inputUI);
   t.Field("circleImages", &MoveAfterOrderLogicRoomManager::circleImages);

@@ -8,7 +8,7 @@ void SortParameter::Reflect(SceneType<SortParameter>& t) {
   t.Field("SortButton", &SortParameter::SortButton);
   t.Field("ItemImage", &SortParameter::ItemImage);
   t.Field("ItemSprites", &SortParameter::ItemSprites);
-  t.Field("SortLogicFlag", &SortParameter::SortLogicFlag);
+  t.Field("SortLogicFlag", &SortParameter::SortLogicFlag).Required();
 }
 
 QUINDLE_RECORD(SortParameter);

@@ -132,7 +132,7 @@ void SortRoomManager::OnAnimeStart() {
 void SortRoomManager::Reflect(SceneType<SortRoomManager>& t) {
   t.Field("defaultSprite", &SortRoomManager::defaultSprite);
   t.Field("sortParams", &SortRoomManager::sortParams);
-  t.Field("logicFlag", &SortRoomManager::logicFlag);
+  t.Field("logicFlag", &SortRoomManager::logicFlag).Required();
   t.Field("answers", &SortRoomManager::answers);
   t.Field("animeParam", &SortRoomManager::animeParam);
   t.Sound("correctSound", &SortRoomManager::correctSound);

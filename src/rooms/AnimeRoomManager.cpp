@@ -26,7 +26,7 @@ void AnimeRoomManager::Reflect(SceneType<AnimeRoomManager>& t) {
   t.Field("defaultSprite", &AnimeRoomManager::defaultSprite);
   t.Field("animeParam", &AnimeRoomManager::animeParam);
   t.Field("inputUI", &AnimeRoomManager::inputUI);
-  t.Field("endFlag", &AnimeRoomManager::endFlag);
+  t.Field("endFlag", &AnimeRoomManager::endFlag).Required();
 }
 
 QUINDLE_SCRIPT(AnimeRoomManager, RoomScriptBase);

@@ -5,7 +5,7 @@
 namespace quindle {
 
 void FlagParameter::Reflect(SceneType<FlagParameter>& t) {
-  t.Field("LogicFlag", &FlagParameter::LogicFlag);
+  t.Field("LogicFlag", &FlagParameter::LogicFlag).Required();
   t.Field("BeforeSprite", &FlagParameter::BeforeSprite);
   t.Field("AfterSprite", &FlagParameter::AfterSprite);
   t.Field("BeforeInputUI", &FlagParameter::BeforeInputUI);

@@ -5,7 +5,7 @@
 namespace quindle {
 
 void GetParameter::Reflect(SceneType<GetParameter>& t) {
-  t.Field("ItemType", &GetParameter::ItemType);
+  t.Field("ItemType", &GetParameter::ItemType).Required();
   t.Field("BeforeSprite", &GetParameter::BeforeSprite);
   t.Field("AfterSprite", &GetParameter::AfterSprite);
   t.Field("GetButton", &GetParameter::GetButton);

@@ -5,7 +5,7 @@
 namespace quindle {
 
 void UseParameter::Reflect(SceneType<UseParameter>& t) {
-  t.Field("ItemType", &UseParameter::ItemType);
+  t.Field("ItemType", &UseParameter::ItemType).Required();
   t.Field("BeforeSprite", &UseParameter::BeforeSprite);
   t.Field("AfterSprite", &UseParameter::AfterSprite);
   t.Field("UseButton", &UseParameter::UseButton);

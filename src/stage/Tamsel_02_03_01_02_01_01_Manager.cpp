@@ -53,7 +53,7 @@ void Tamsel_02_03_01_02_01_01_Manager::Reflect(SceneType<Tamsel_02_03_01_02_01_0
   t.Field("inputUI", &Tamsel_02_03_01_02_01_01_Manager::inputUI);
   t.Field("balloon", &Tamsel_02_03_01_02_01_01_Manager::balloon);
   t.Field("talkButton", &Tamsel_02_03_01_02_01_01_Manager::talkButton);
-  t.Field("talkLogic", &Tamsel_02_03_01_02_01_01_Manager::talkLogic);
+  t.Field("talkLogic", &Tamsel_02_03_01_02_01_01_Manager::talkLogic).Required();
   t.Field("talkAnimeParam", &Tamsel_02_03_01_02_01_01_Manager::talkAnimeParam);
   t.Field("moveButton", &Tamsel_02_03_01_02_01_01_Manager::moveButton);
   t.Field("moveAnimeParam", &Tamsel_02_03_01_02_01_01_Manager::moveAnimeParam);

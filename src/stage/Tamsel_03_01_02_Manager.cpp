@@ -21,7 +21,7 @@ void Tamsel_03_01_02_Manager::UpdateScreen() {
 }
 
 void Tamsel_03_01_02_Manager::Reflect(SceneType<Tamsel_03_01_02_Manager>& t) {
-  t.Field("sweepLogic", &Tamsel_03_01_02_Manager::sweepLogic);
+  t.Field("sweepLogic", &Tamsel_03_01_02_Manager::sweepLogic).Required();
   t.Field("closeSprite", &Tamsel_03_01_02_Manager::closeSprite);
   t.Field("openBeforeSprite", &Tamsel_03_01_02_Manager::openBeforeSprite);
   t.Field("openAfterSprite", &Tamsel_03_01_02_Manager::openAfterSprite);

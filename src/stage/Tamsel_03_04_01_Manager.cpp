@@ -38,7 +38,7 @@ void Tamsel_03_04_01_Manager::Reflect(SceneType<Tamsel_03_04_01_Manager>& t) {
   t.Field("getParam", &Tamsel_03_04_01_Manager::getParam);
   t.Field("openOnSprite", &Tamsel_03_04_01_Manager::openOnSprite);
   t.Field("openOffSprite", &Tamsel_03_04_01_Manager::openOffSprite);
-  t.Field("binArea", &Tamsel_03_04_01_Manager::binArea);
+  t.Field("binArea", &Tamsel_03_04_01_Manager::binArea).Required();
   t.Field("getFrascoParam", &Tamsel_03_04_01_Manager::getFrascoParam);
 }
 

@@ -10,7 +10,7 @@ void Tamsel_05_03_Manager::Correct() {
 }
 
 void Tamsel_05_03_Manager::Reflect(SceneType<Tamsel_05_03_Manager>& t) {
-  t.Field("gotItemType", &Tamsel_05_03_Manager::gotItemType);
+  t.Field("gotItemType", &Tamsel_05_03_Manager::gotItemType).Required();
 }
 
 QUINDLE_SCRIPT(Tamsel_05_03_Manager, SortRoomManager);

@@ -103,17 +103,49 @@ void ReadContext::ReadFields(const SceneTypeInfo& type, void* object, const Scen
   ReportMissingFields(type, map);
 }
 
+namespace {
+
+// The first field a record cannot do without, as "ItemType" or "AnimeParam.AnimeSprites" when
+// it is inside a record the record holds; empty when the record can be left out.
+std::string FirstRequiredField(const TypeRegistry& types, const std::type_info& record) {
+  const SceneTypeInfo* info = types.Find(record);
+  for (const SceneTypeInfo* t = info; t != nullptr; t = types.BaseOf(*t)) {
+    for (const FieldSpec& f : t->fields) {
+      if (f.required) {
+        return f.name;
+      }
+      if (f.record != nullptr) {
+        if (std::string inner = FirstRequiredField(types, *f.record); !inner.empty()) {
+          return f.name + "." + inner;
+        }
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 void ReadContext::ReportMissingFields(const SceneTypeInfo& type, const SceneValue& map) {
   for (const SceneTypeInfo* t = &type; t != nullptr; t = types_.BaseOf(*t)) {
     for (const FieldSpec& f : t->fields) {
-      if (!f.required) {
+      const SceneValue* value = map.Find(f.name);
+      if (value != nullptr && !value->IsNull()) {
         continue;
       }
-      const SceneValue* value = map.Find(f.name);
-      const std::string why = type.name + " cannot run without it";
+      // A record left out leaves its own required fields out with it.
+      std::string why = type.name + " cannot run without it";
+      if (!f.required) {
+        const std::string inner =
+            f.record == nullptr ? std::string() : FirstRequiredField(types_, *f.record);
+        if (inner.empty()) {
+          continue;
+        }
+        why = "its '" + inner + "' must be written, so " + why;
+      }
       if (value == nullptr) {
         Report(map, "the field '" + f.name + "' is missing; " + why);
-      } else if (value->IsNull()) {
+      } else {
         Report(*value, "the field '" + f.name + "' is empty (~); " + why);
       }
     }

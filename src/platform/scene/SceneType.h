@@ -44,6 +44,9 @@ class SceneType {
         [member](void* object, const SceneValue& value, ReadContext& context) {
           FieldCodec<V>::Read(value, static_cast<T*>(object)->*member, context);
         });
+    if constexpr (SceneRecord<V>) {
+      info_.fields.back().record = &typeid(V);
+    }
     return *this;
   }
 

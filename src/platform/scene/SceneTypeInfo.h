@@ -25,6 +25,9 @@ struct FieldSpec {
   // Whether every scene must write the field: its holder cannot run without it, and its value
   // in C++ before reading is no fit stand-in (an item id, a node the script draws).
   bool required = false;
+  // The record type the field holds, when it holds one record (not a list of them): a record
+  // with required fields must itself be written.
+  const std::type_info* record = nullptr;
 };
 
 // A method a button may call by name; calls go through the member pointer, so an override in a

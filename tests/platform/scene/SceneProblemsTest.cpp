@@ -172,8 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "        offset: [1, @up]\n",
                     {"expected a number in [x, y], found 'up'"}},
         // A field the type cannot run without: missing, inherited and missing, written as
-        // nothing, and missing in a record of a list. Reported where the component or record
-        // starts, since a missing key has no place of its own.
+        // nothing, missing in a record of a list, and left out with the record that holds it.
+        // Reported where the component or record starts, since a missing key has no place of
+        // its own.
         BrokenScene{"RequiredFieldMissing",
                     "nodes:\n  - name: Canvas\n    components:\n      - @type: TestKeyGate\n"
                     "        gate: .\n",
@@ -192,6 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "        gifts: [{ItemType: Item002}, @{count: 2}]\n",
                     {"TestKeyGate.gifts[1]: the field 'ItemType' is missing",
                      "TestGift cannot run without it"}},
+        BrokenScene{"RecordWithRequiredFieldLeftOut",
+                    "nodes:\n  - name: Canvas\n    components:\n      - @type: TestGiftBox\n",
+                    {"the field 'gift' is missing", "its 'ItemType' must be written",
+                     "TestGiftBox cannot run without it"}},
         BrokenScene{"DanglingReference",
                     "nodes:\n  - name: Canvas\n    children:\n      - name: Room09\n"
                     "    components:\n      - type: TestRoom\n"

@@ -57,6 +57,10 @@ void TestKeyGate::Reflect(SceneType<TestKeyGate>& t) {
   t.Field("key", &TestKeyGate::key).Required().Field("gifts", &TestKeyGate::gifts);
 }
 
+void TestGiftBox::Reflect(SceneType<TestGiftBox>& t) {
+  t.Field("gift", &TestGiftBox::gift);
+}
+
 void TestHookScript::Reflect(SceneType<TestHookScript>& t) {
   t.Field("tag", &TestHookScript::tag);
 }
@@ -77,5 +81,6 @@ QUINDLE_SCRIPT(TestHookScript, Script);
 QUINDLE_RECORD(TestGift);
 QUINDLE_SCRIPT(TestGate, Script);
 QUINDLE_SCRIPT(TestKeyGate, TestGate);
+QUINDLE_SCRIPT(TestGiftBox, Script);
 
 }  // namespace quindle::testing

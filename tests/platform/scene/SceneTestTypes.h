@@ -100,6 +100,14 @@ class TestKeyGate : public TestGate {
   static void Reflect(SceneType<TestKeyGate>& t);
 };
 
+// A box holding one gift: the gift may not be left out, since its item must be written.
+class TestGiftBox : public Script {
+ public:
+  TestGift gift;
+
+  static void Reflect(SceneType<TestGiftBox>& t);
+};
+
 // Where TestHookScript writes its hooks, provided to the engine as a facility.
 struct HookJournal {
   std::vector<std::string> lines;
