@@ -1,18 +1,34 @@
-// The built game, making progress changes in a loop (a reset from the title screen and the
-// workshop played again), killed with SIGKILL at random moments. After each kill the record must
-// be whole and one that was written, and the next start must take it as it is.
+// The built game killed with SIGKILL while it plays the walkthrough (content/plays/walkthrough.txt,
+// both of its runs), in two ways:
 //
-// The number of kills comes from QUINDLE_CRASH_KILLS (a short run by default; `./dev test --long`
-// asks for 500). A SIGKILL leaves the kernel's page cache as it was; a power loss, which does
-// not, is simulated in tests/state/PowerLossTest.cpp.
+// - at random moments across the whole walkthrough: the record left must be one the game stood
+//   at between two frames (each frame's changes are one write, so no mixture of two is allowed),
+//   and the next start must take it as it is;
+// - at each replacement of the progress record in turn, strace stopping the game with SIGKILL as
+//   it enters that rename: from the record each kill leaves, the stage must be finished by the
+//   hint rows' recipes (tools/explore.py --finish, which checks the game after every action), so
+//   that no kill leaves half an action on disk.
+//
+// The short forms run in ./dev test (QUINDLE_CRASH_KILLS random kills, 12 unless set, and a
+// spread sample of the replacements); `./dev test --long` asks for 500 random kills and every
+// replacement (QUINDLE_CRASH_EVERY_REPLACEMENT=1). A SIGKILL leaves the kernel's page cache as it
+// was; a power loss, which does not, is simulated in tests/state/PowerLossTest.cpp.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -21,7 +37,9 @@
 #include "state/RecordBytes.h"
 #include "support/DriverAnswer.h"
 #include "support/FileBytes.h"
+#include "support/GameBinary.h"
 #include "support/GameProcess.h"
+#include "support/PlayFile.h"
 #include "support/TempFolder.h"
 
 namespace quindle {
@@ -30,173 +48,388 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AnswerIsOk;
 using testing::FileBytes;
-using testing::FreshRecordBytes;
 using testing::GameProcess;
-using testing::kFlagList;
-using testing::kItemList;
-using testing::kSlotList;
+using testing::GameRun;
+using testing::ShellQuoted;
 using testing::TempFolder;
 
 using Bytes = std::vector<std::byte>;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kDefaultKills = 12;
-
-int Kills() {
-  const char* text = std::getenv("QUINDLE_CRASH_KILLS");
-  return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : kDefaultKills;
+int EnvNumber(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : otherwise;
 }
 
-// One round of progress, from the title screen back to it: the reset, the key picked up, the
-// chest opened with it (which gives the coin), and home.
-const std::vector<std::string> kRound = {"tap StartButton", "tap ResetYesButton", "tap ArrowLeft",
-                                         "tap ArrowLeft",   "tap DoorSpot",       "tap ToGet",
-                                         "tap KeySpot",     "tap ArrowDown",      "tap ToUse",
-                                         "tap ItemSlot0",   "tap ChestLock",      "wait 3",
-                                         "tap HomeButton"};
-
-// Whether `record` can stand between two records stored one after the other by one command:
-// the same layout, and each value that of the one before or of the one after. A command writes
-// the record once for each change, so the records it stores on the way are such mixtures.
-bool Between(const Bytes& record, const Bytes& before, const Bytes& after) {
-  if (record.size() != before.size() || record.size() != after.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < record.size(); i += 1) {
-    // Compare whole 32-bit values, each with the byte run it belongs to.
-    const bool marker = i == kSlotList || i == kItemList || i == kFlagList;
-    const std::size_t width = marker ? 1 : 4;
-    const auto same = [&](const Bytes& other) {
-      return std::equal(record.begin() + static_cast<std::ptrdiff_t>(i),
-                        record.begin() + static_cast<std::ptrdiff_t>(i + width),
-                        other.begin() + static_cast<std::ptrdiff_t>(i));
-    };
-    if (!same(before) && !same(after)) {
-      return false;
-    }
-    i += width - 1;
-  }
-  return true;
+const std::vector<GameRun>& WalkthroughRuns() {
+  static const std::vector<GameRun> runs =
+      testing::ReadPlay(fs::path(QUINDLE_SOURCE_DIR) / "content" / "plays" / "walkthrough.txt")
+          .runs;
+  return runs;
 }
 
-class SigkillCrash : public ::testing::Test {
- protected:
-  std::unique_ptr<GameProcess> Start() {
-    return std::make_unique<GameProcess>(
-        std::vector<std::string>{"--save-dir", save.string(), "--ads", "nofill", "--main-scene",
-                                 "workshop"},
-        work.path() / "log.txt");
+// A folder's files copied into another (a save folder as a run starts from it).
+void CopyFiles(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  if (!fs::exists(from)) {
+    return;
   }
-
-  // The records a round stores after each of its commands, from a fresh install: the game once
-  // started, so that the start button asks for the reset from then on.
-  std::vector<Bytes> RecordsOfARound() {
-    auto game = Start();
-    EXPECT_TRUE(AnswerIsOk(game->Ask("tap StartButton")));
-    EXPECT_TRUE(AnswerIsOk(game->Ask("tap HomeButton")));
-    std::vector<Bytes> records = {FileBytes(record)};
-    for (const std::string& command : kRound) {
-      const std::string answer = game->Ask(command);
-      EXPECT_TRUE(AnswerIsOk(answer)) << command << ": " << answer;
-      records.push_back(FileBytes(record));
-    }
-    EXPECT_EQ(game->Finish(), 0) << game->Log();
-    return records;
+  for (const auto& entry : fs::directory_iterator(from)) {
+    fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
   }
+}
 
-  bool Written(const Bytes& r, const Bytes& before, const std::vector<Bytes>& round) const {
-    if (r == before) {
-      return true;
+// The game started on its own with its commands from a file and its answers thrown away, so that
+// nothing it writes can hold it up, optionally under a wrapper command (strace).
+class ScriptedGame {
+ public:
+  ScriptedGame(const std::vector<std::string>& wrapper, const fs::path& save, const GameRun& run,
+               const fs::path& work) {
+    const fs::path script = work / "script.txt";
+    std::ofstream out(script);
+    for (const auto& command : run.commands) {
+      out << command.text << '\n';
     }
-    for (std::size_t i = 0; i + 1 < round.size(); ++i) {
-      if (Between(r, round[i], round[i + 1])) {
-        return true;
+    out.close();
+    std::vector<std::string> argv = wrapper;
+    for (const std::string& a : {std::string(QUINDLE_BINARY), std::string("--headless"),
+                                 std::string("--save-dir"), save.string()}) {
+      argv.push_back(a);
+    }
+    argv.insert(argv.end(), run.args.begin(), run.args.end());
+    argv.push_back("--script");
+    argv.push_back(script.string());
+    const fs::path log = work / "log.txt";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (!wrapper.empty()) {
+        // LeakSanitizer cannot work under ptrace; the leak check is the other tests' business.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options =
+            (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
       }
+      const int none = ::open("/dev/null", O_RDWR);
+      const int err = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(none, STDIN_FILENO);
+      ::dup2(none, STDOUT_FILENO);
+      ::dup2(err, STDERR_FILENO);
+      std::vector<char*> raw;
+      for (std::string& a : argv) {
+        raw.push_back(a.data());
+      }
+      raw.push_back(nullptr);
+      ::execvp(raw[0], raw.data());
+      ::_exit(127);
     }
-    return Between(r, round.back(), round.front());  // the next round's reset
+  }
+  ~ScriptedGame() {
+    if (pid_ > 0) {
+      Kill();
+    }
+  }
+  ScriptedGame(const ScriptedGame&) = delete;
+  ScriptedGame& operator=(const ScriptedGame&) = delete;
+
+  void Kill() {
+    ::kill(pid_, SIGKILL);
+    Wait();
+  }
+  // How the game ended: its exit code, or 128 plus the signal that ended it.
+  int Wait() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
-  TempFolder work;
-  fs::path save = work.path() / "save";
-  fs::path record = save / "Quindle";
+ private:
+  pid_t pid_ = -1;
 };
 
-TEST_F(SigkillCrash, EveryKillLeavesAWholeWrittenRecordThatTheNextStartTakes) {
-  const std::vector<Bytes> round = RecordsOfARound();
-  ASSERT_EQ(round.front(), FreshRecordBytes());
+std::string Text(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+const std::vector<std::string> kRenames = {"-e", "trace=rename,renameat,renameat2"};
+
+bool HaveStrace() {
+  return std::system("strace -V > /dev/null 2>&1") == 0;
+}
+
+// The walkthrough played once under strace: for each run, the save folder it starts from, and
+// the ordinal, among every rename the run makes, of each rename onto the progress record.
+struct Replacements {
+  std::vector<fs::path> startOf;
+  std::vector<std::vector<int>> ordinals;
+};
+
+Replacements ReplacementsOfTheWalkthrough(const fs::path& work) {
+  static const std::regex rename(R"(^\d+\s+rename\w*\((.*)\) = )");
+  Replacements found;
+  const fs::path save = work / "reference";
+  for (std::size_t r = 0; r < WalkthroughRuns().size(); ++r) {
+    found.startOf.push_back(work / ("start-" + std::to_string(r)));
+    CopyFiles(save, found.startOf.back());
+    const fs::path trace = work / ("trace-" + std::to_string(r) + ".txt");
+    std::vector<std::string> strace = {"strace", "-f", "-qq", "-o", trace.string()};
+    strace.insert(strace.end(), kRenames.begin(), kRenames.end());
+    EXPECT_EQ(ScriptedGame(strace, save, WalkthroughRuns()[r], work).Wait(), 0)
+        << "the walkthrough's run " << r << " must pass: " << Text(work / "log.txt");
+    std::vector<int> ordinals;
+    std::ifstream in(trace);
+    int count = 0;
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+      if (std::regex_search(line, m, rename)) {
+        ++count;
+        if (m[1].str().ends_with("\"Quindle\"")) {
+          ordinals.push_back(count);
+        }
+      }
+    }
+    found.ordinals.push_back(ordinals);
+  }
+  return found;
+}
+
+// One kill at a record replacement, and what finishing the stage from the record left met.
+struct KillPoint {
+  std::size_t run;
+  int ordinal;      // among the run's renames
+  int replacement;  // among the walkthrough's record replacements, from 1
+};
+
+std::string KillAndFinish(const KillPoint& at, const Replacements& all, const fs::path& work) {
+  const std::string where = "killed at record replacement " + std::to_string(at.replacement) +
+                            " (run " + std::to_string(at.run) + ", rename " +
+                            std::to_string(at.ordinal) + ")";
+  const fs::path save = work / "save";
+  CopyFiles(all.startOf[at.run], save);
+  std::vector<std::string> strace = {"strace", "-f", "-qq", "-o", "/dev/null"};
+  strace.insert(strace.end(), kRenames.begin(), kRenames.end());
+  strace.push_back("-e");
+  strace.push_back("inject=rename,renameat,renameat2:signal=KILL:when=" +
+                   std::to_string(at.ordinal));
+  const int ended = ScriptedGame(strace, save, WalkthroughRuns()[at.run], work).Wait();
+  if (ended != 128 + SIGKILL) {
+    return where + ": the game was not killed there (it ended with " + std::to_string(ended) + ")";
+  }
+  const std::string command =
+      "cd " + ShellQuoted(QUINDLE_SOURCE_DIR) + " && python3 tools/explore.py --finish " +
+      ShellQuoted(save.string()) + " --binary " + ShellQuoted(QUINDLE_BINARY) + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string said;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+    said.append(buffer, n);
+  }
+  return ::pclose(pipe) == 0 ? "" : where + ": " + said;
+}
+
+TEST(SigkillCrash, FromTheRecordLeftByAKillAtAnyReplacementTheStageCanBeFinished) {
+  if (!HaveStrace()) {
+    GTEST_SKIP() << "strace is not installed (./dev test installs it)";
+  }
+  TempFolder work;
+  const Replacements all = ReplacementsOfTheWalkthrough(work.path());
+  std::vector<KillPoint> points;
+  for (std::size_t r = 0; r < all.ordinals.size(); ++r) {
+    for (int ordinal : all.ordinals[r]) {
+      points.push_back({r, ordinal, static_cast<int>(points.size()) + 1});
+    }
+  }
+  ASSERT_GT(points.size(), 20u) << "the walkthrough replaces the record throughout";
+  std::vector<KillPoint> chosen = points;
+  if (std::getenv("QUINDLE_CRASH_EVERY_REPLACEMENT") == nullptr) {
+    // A spread sample, evenly from the first replacement after the fresh record to the last.
+    chosen.clear();
+    constexpr std::size_t kSample = 3;
+    for (std::size_t i = 0; i < kSample; ++i) {
+      chosen.push_back(points[1 + i * (points.size() - 2) / (kSample - 1)]);
+    }
+  }
+  const std::size_t jobs = static_cast<std::size_t>(EnvNumber("QUINDLE_CRASH_JOBS", 2));
+  std::vector<std::string> failures;
+  for (std::size_t from = 0; from < chosen.size(); from += jobs) {
+    std::vector<std::future<std::string>> batch;
+    for (std::size_t i = from; i < std::min(chosen.size(), from + jobs); ++i) {
+      const fs::path each = work.path() / ("kill-" + std::to_string(i));
+      fs::create_directories(each);
+      batch.push_back(std::async(std::launch::async, [&all, point = chosen[i], each] {
+        return KillAndFinish(point, all, each);
+      }));
+    }
+    for (auto& result : batch) {
+      if (std::string failure = result.get(); !failure.empty()) {
+        failures.push_back(failure);
+      }
+    }
+  }
+  for (const std::string& failure : failures) {
+    ADD_FAILURE() << failure;
+  }
+  std::cout << "[ crash    ] " << chosen.size() << " of the walkthrough's " << points.size()
+            << " record replacements killed with SIGKILL; the stage was finished from "
+            << chosen.size() - failures.size() << " of the records left\n";
+}
+
+// The name the driver gives a stored slot value: "Item017", or "null" for an empty slot.
+std::string ItemName(std::int32_t item) {
+  char name[16];
+  std::snprintf(name, sizeof name, "Item%03d", item + 1);
+  return item < 0 ? "null" : name;
+}
+
+// The items the driver's `state` answer shows in the six slots, named as ItemName names them.
+std::vector<std::string> SlotsShown(const std::string& state) {
+  static const std::regex item(R"re("item":(null|"(Item\d{3})"))re");
+  std::vector<std::string> shown;
+  const auto from = state.find("\"slots\":[");
+  if (from == std::string::npos) {
+    return shown;
+  }
+  for (auto it = std::sregex_iterator(state.begin() + static_cast<std::ptrdiff_t>(from),
+                                      state.end(), item);
+       it != std::sregex_iterator() && shown.size() < testing::kSlots; ++it) {
+    shown.push_back((*it)[2].matched ? (*it)[2].str() : "null");
+  }
+  return shown;
+}
+
+// Every record the walkthrough stands at between two frames, played command by command with each
+// wait taken one frame at a time; and, for each run, the save folder it starts from and how long
+// it takes when its commands come from a file.
+struct Stood {
+  std::set<Bytes> records;
+  std::vector<fs::path> startOf;
+  std::vector<double> seconds;
+};
+
+Stood RecordsOfTheWalkthrough(const fs::path& work) {
+  Stood stood;
+  const fs::path save = work / "reference";
+  const fs::path record = save / "Quindle";
+  const auto note = [&] {
+    if (fs::exists(record)) {
+      stood.records.insert(FileBytes(record));
+    }
+  };
+  for (std::size_t r = 0; r < WalkthroughRuns().size(); ++r) {
+    const GameRun& run = WalkthroughRuns()[r];
+    stood.startOf.push_back(work / ("start-" + std::to_string(r)));
+    CopyFiles(save, stood.startOf.back());
+    {
+      const fs::path timed = work / "timed";
+      fs::remove_all(timed);
+      CopyFiles(save, timed);
+      const auto began = Clock::now();
+      EXPECT_EQ(ScriptedGame({}, timed, run, work).Wait(), 0);
+      stood.seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+    }
+    std::vector<std::string> args = {"--save-dir", save.string()};
+    args.insert(args.end(), run.args.begin(), run.args.end());
+    GameProcess game(args, work / "log.txt");
+    note();
+    // The game time a `wait` answers with (`wait 0` runs no frame).
+    const auto timeAfter = [&game](const std::string& wait) {
+      const std::string answer = game.Ask(wait);
+      return std::stod(answer.substr(answer.find("\"time\":") + 7));
+    };
+    for (const auto& command : run.commands) {
+      if (!command.text.starts_with("wait ")) {
+        const std::string answer = game.Ask(command.text);
+        EXPECT_TRUE(AnswerIsOk(answer)) << command.text << ": " << answer;
+        note();
+        continue;
+      }
+      // The frames the wait would run, one at a time (a wait of a microsecond runs one frame).
+      const double until = timeAfter("wait 0") + std::stod(command.text.substr(5)) - 1e-7;
+      while (timeAfter("wait 0.000001") < until) {
+        note();
+      }
+      note();
+    }
+    EXPECT_EQ(game.Finish(), 0) << game.Log();
+  }
+  return stood;
+}
+
+TEST(SigkillCrash, EveryKillAcrossTheWalkthroughLeavesARecordTheGameStoodAtAndTheNextStartTakes) {
+  TempFolder work;
+  const Stood stood = RecordsOfTheWalkthrough(work.path());
+  ASSERT_GT(stood.records.size(), 20u);
 
   std::mt19937 random(std::random_device{}());
-  const int kills = Kills();
-  int torn = 0;
-  int missing = 0;
-  int setAside = 0;
+  const int kills = EnvNumber("QUINDLE_CRASH_KILLS", 12);
+  const double total = stood.seconds[0] + stood.seconds[1];
+  int neverStoodAt = 0;
   int notStartedFrom = 0;
+  int setAside = 0;
   int leftoverAfterStart = 0;
-  int removedAtStart = 0;  // temporary files a kill left, removed by the next start
   std::set<Bytes> seen;
   for (int kill = 0; kill < kills; ++kill) {
-    const Bytes before = FileBytes(record);
-    auto game = Start();
-    // The start takes the record as it is: nothing set aside, nothing left over, and the game
-    // continues from it.
-    const std::string entered = game->Ask("tap ContinueButton");
-    const std::string state = game->Ask("state");
-    const std::string log = game->Ask("log");
+    // A moment anywhere in the two runs.
+    double at = std::uniform_real_distribution<double>(0, total)(random);
+    const std::size_t r = at < stood.seconds[0] ? 0 : 1;
+    at -= r == 0 ? 0 : stood.seconds[0];
+    const fs::path save = work.path() / ("kill-" + std::to_string(kill));
+    CopyFiles(stood.startOf[r], save);
+    {
+      ScriptedGame game({}, save, WalkthroughRuns()[r], work.path());
+      std::this_thread::sleep_for(std::chrono::duration<double>(at));
+      game.Kill();
+    }
+    const fs::path record = save / "Quindle";
+    if (!fs::exists(record)) {
+      // Only a kill before the first record was written leaves none.
+      if (fs::exists(stood.startOf[r] / "Quindle")) {
+        ++neverStoodAt;
+        ADD_FAILURE() << "kill " << kill << ": the record is missing";
+      }
+      continue;
+    }
+    const Bytes left = FileBytes(record);
+    seen.insert(left);
+    if (!stood.records.contains(left)) {
+      ++neverStoodAt;
+      ADD_FAILURE() << "kill " << kill << " (run " << r << ", " << at << " s in): a record of "
+                    << left.size() << " bytes that the game never stood at";
+      continue;
+    }
+    // The next start takes it as it is: nothing set aside or left over, and the item bar shows
+    // the stored slots.
+    GameProcess next({"--save-dir", save.string(), "--ads", "nofill"}, work.path() / "next.txt");
+    const std::string entered = next.Ask("tap ContinueButton");
+    const std::string state = next.Ask("state");
+    const std::string log = next.Ask("log");
     if (log.find("damaged") != std::string::npos ||
         log.find("cannot be read") != std::string::npos) {
       ++setAside;
-    }
-    if (const auto at = log.find("removed "); at != std::string::npos) {
-      removedAtStart += std::atoi(log.c_str() + at + 8);
     }
     for (const auto& entry : fs::directory_iterator(save)) {
       const std::string name = entry.path().filename().string();
       setAside += name.find(".damaged-") != std::string::npos;
       leftoverAfterStart += name.starts_with(".tmp-");
     }
-    const bool carriesKey = state.find(R"("slots":[{"item":"Item035")") != std::string::npos;
-    const bool carriesCoin = state.find(R"("slots":[{"item":"Item036")") != std::string::npos;
-    const std::int32_t slot0 = testing::StoredInt(before, testing::SlotOffset(0));
-    if (!AnswerIsOk(entered) || carriesKey != (slot0 == 34) || carriesCoin != (slot0 == 35)) {
+    const std::vector<std::string> shown = SlotsShown(state);
+    std::vector<std::string> stored;
+    for (std::size_t slot = 0; slot < testing::kSlots; ++slot) {
+      stored.push_back(ItemName(testing::StoredInt(left, testing::SlotOffset(slot))));
+    }
+    if (!AnswerIsOk(entered) || shown != stored) {
       ++notStartedFrom;
-      ADD_FAILURE() << "kill " << kill << ": started as " << state.substr(0, 160);
+      ADD_FAILURE() << "kill " << kill << ": started as " << state.substr(0, 240);
     }
-    game->Send("tap HomeButton");
-    for (int r = 0; r < 40; ++r) {
-      for (const std::string& command : kRound) {
-        game->Send(command);
-      }
-    }
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(20'000, 600'000)(random)));
-    game->Kill();
-
-    if (!fs::exists(record)) {
-      ++missing;
-      ADD_FAILURE() << "kill " << kill << ": the record is missing";
-      continue;
-    }
-    const Bytes after = FileBytes(record);
-    if (!Written(after, before, round)) {
-      ++torn;
-      ADD_FAILURE() << "kill " << kill << ": a record of " << after.size()
-                    << " bytes that was never written";
-    }
-    seen.insert(after);
+    EXPECT_EQ(next.Finish(), 0);
   }
-  // The folder after a last start: no temporary file is left.
-  auto last = Start();
-  EXPECT_TRUE(AnswerIsOk(last->Ask("state")));
-  EXPECT_EQ(last->Finish(), 0);
-  for (const auto& entry : fs::directory_iterator(save)) {
-    leftoverAfterStart += entry.path().filename().string().starts_with(".tmp-");
-  }
-
-  EXPECT_EQ(torn + missing + setAside + notStartedFrom + leftoverAfterStart, 0);
-  std::cout << "[ crash    ] " << kills << " SIGKILLs: " << torn << " torn, " << missing
-            << " missing, " << setAside << " set aside, " << notStartedFrom << " not started from, "
-            << leftoverAfterStart << " temporary files left after a start (" << removedAtStart
-            << " left by kills, removed at the next start); " << seen.size()
-            << " distinct records seen\n";
+  EXPECT_EQ(neverStoodAt + setAside + notStartedFrom + leftoverAfterStart, 0);
+  std::cout << "[ crash    ] " << kills << " SIGKILLs across the walkthrough: " << neverStoodAt
+            << " records never stood at or missing, " << setAside << " set aside, "
+            << notStartedFrom << " not started from, " << leftoverAfterStart
+            << " temporary files left after a start; " << seen.size() << " distinct records of "
+            << stood.records.size() << " seen\n";
 }
 
 }  // namespace
