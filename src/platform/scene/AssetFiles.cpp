@@ -1,9 +1,18 @@
 #include "platform/scene/AssetFiles.h"
 
 #include "platform/PictureLibrary.h"
+#include "platform/scene/ContentFile.h"
 #include "platform/scene/Quoted.h"
 
 namespace quindle {
+
+namespace {
+
+std::size_t LimitOf(std::string_view kind) {
+  return kind == "sound" ? kMaxSoundFileBytes : kMaxPictureFileBytes;
+}
+
+}  // namespace
 
 std::optional<std::string> AssetFiles::PictureProblem(std::string_view name) {
   return Cached(pictureAnswers_, picturesFolder_, "picture", name, "");
@@ -38,8 +47,13 @@ std::optional<std::string> AssetFiles::FileProblem(const std::filesystem::path& 
            folder.string() + " (a relative name without '..')";
   }
   std::error_code error;
-  if (!std::filesystem::is_regular_file(*file, error)) {
+  if (!std::filesystem::exists(*file, error)) {
     return "no " + std::string(kind) + " " + quoted + ": there is no file " + file->string();
+  }
+  const std::string kindName(kind);
+  if (auto why = ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str()})) {
+    return "the " + kindName + " " + quoted + " cannot be read from " + file->string() + ": " +
+           *why;
   }
   return std::nullopt;
 }

@@ -7,10 +7,11 @@
 
 namespace quindle {
 
-ParsedSceneFile ParseSceneFile(const std::string& file) {
+ParsedSceneFile ParseSceneFile(const std::string& file,
+                               const std::optional<std::filesystem::path>& inside) {
   ParsedSceneFile parsed;
   std::string error;
-  std::optional<std::string> text = ReadSceneText(file, error);
+  std::optional<std::string> text = ReadSceneText(file, error, inside);
   if (!text) {
     parsed.readError = error;
     return parsed;
@@ -33,7 +34,7 @@ ParsedSceneFile ReadAhead::Take(const std::string& file) {
     running_.erase(running);
   } else {
     std::erase(queued_, file);
-    parsed = ParseSceneFile(file);
+    parsed = ParseSceneFile(file, inside_);
   }
   StartQueued();
   return parsed;
@@ -43,7 +44,7 @@ void ReadAhead::StartQueued() {
   while (!queued_.empty() && running_.size() < workers_) {
     std::string file = std::move(queued_.front());
     queued_.pop_front();
-    running_.emplace(file, std::async(std::launch::async, ParseSceneFile, file));
+    running_.emplace(file, std::async(std::launch::async, ParseSceneFile, file, inside_));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <optional>
@@ -22,7 +23,9 @@ struct ParsedSceneFile {
   std::vector<Problem> problems;
 };
 
-ParsedSceneFile ParseSceneFile(const std::string& file);
+// Reads and parses a scene file; with `inside`, only one inside that folder (see ReadSceneText).
+ParsedSceneFile ParseSceneFile(const std::string& file,
+                               const std::optional<std::filesystem::path>& inside = {});
 
 // The files a scene includes, parsed on worker threads while the including file is still being
 // read, at most `workers` at a time; a file taken before its turn is parsed on the taking
@@ -30,7 +33,9 @@ ParsedSceneFile ParseSceneFile(const std::string& file);
 // reader takes them in its own order: the result does not depend on the timing.
 class ReadAhead {
  public:
-  explicit ReadAhead(std::size_t workers) : workers_(workers) {}
+  // With `inside`, every file must lie inside that folder once its links are resolved.
+  explicit ReadAhead(std::size_t workers, std::optional<std::filesystem::path> inside = {})
+      : workers_(workers), inside_(std::move(inside)) {}
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
   // Waits for the files still being parsed.
@@ -45,6 +50,7 @@ class ReadAhead {
   void StartQueued();
 
   std::size_t workers_;
+  std::optional<std::filesystem::path> inside_;
   std::set<std::string> requested_;
   std::deque<std::string> queued_;
   std::map<std::string, std::future<ParsedSceneFile>> running_;

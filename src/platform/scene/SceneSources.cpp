@@ -49,6 +49,18 @@ std::optional<fs::path> RelativeInside(const fs::path& path, const fs::path& fol
   return relative;
 }
 
+// How many values (maps, lists, texts) a value holds, itself included.
+std::size_t ValueCount(const SceneValue& value) {
+  std::size_t count = 1;
+  for (const SceneValue& item : value.items) {
+    count += ValueCount(item);
+  }
+  for (const SceneValue::Entry& e : value.entries) {
+    count += ValueCount(e.value);
+  }
+  return count;
+}
+
 // Reads the scene file and the files it includes, each file once, and puts the included nodes
 // in place of their include entries.
 class IncludeReader {
@@ -56,7 +68,7 @@ class IncludeReader {
   IncludeReader(const ContentPaths& content, std::vector<Problem>& problems)
       : content_(content),
         problems_(problems),
-        ahead_(std::max(1u, std::thread::hardware_concurrency())) {}
+        ahead_(std::max(1u, std::thread::hardware_concurrency()), content.Scenes()) {}
 
   SceneSources Read(std::string_view text, const std::string& file) {
     std::optional<SceneValue> document = ReadYaml(text, file, problems_);
@@ -130,6 +142,9 @@ class IncludeReader {
                               std::string(kIncludeKey) + "'");
       }
     }
+    if (expansionOverflowed_) {
+      return {};
+    }
     const SceneValue& path = *entry.Find(kIncludeKey);
     std::optional<int> number = Open(entry.mark, path);
     if (!number) {
@@ -148,6 +163,18 @@ class IncludeReader {
       Report(entry.mark, "cannot include '" + path.text +
                              "': expected a file of nodes (a map with a 'nodes' list), found " +
                              found);
+      return {};
+    }
+    // Each include copies the file's nodes, so one repeated inside includes would multiply
+    // them: ten of ten of ten... The scene's size is bounded where the copies are made.
+    expandedValues_ += ValueCount(*nodes);
+    if (expandedValues_ > kMaxExpandedValues) {
+      expansionOverflowed_ = true;
+      Report(entry.mark, "cannot include '" + path.text + "': the scene would grow past " +
+                             std::to_string(kMaxExpandedValues) +
+                             " values through its includes (is a file included many times "
+                             "inside files that are themselves included many times?); the "
+                             "includes after this one are left out");
       return {};
     }
     SceneValue list = *nodes;
@@ -263,6 +290,8 @@ class IncludeReader {
 
   const ContentPaths& content_;
   std::vector<Problem>& problems_;
+  std::size_t expandedValues_ = 0;  // what the includes have copied into the scene so far
+  bool expansionOverflowed_ = false;
   std::vector<Source> sources_;  // by file number
   std::vector<int> chain_;       // the files being read, the scene file first
   ReadAhead ahead_;

@@ -26,6 +26,11 @@ struct SceneSources {
 
 // How many includes may stand inside each other below the scene file.
 constexpr std::size_t kMaxIncludeDepth = 8;
+// How many values (maps, lists, texts) all includes of one scene may copy into it together: over
+// thirty times what the stage takes (about 7,500), and a bound (some tens of megabytes) on the
+// memory a file included again and again inside includes can take. The include that would pass it
+// is reported, and the includes after it are left out.
+constexpr std::size_t kMaxExpandedValues = 250'000;
 
 // Reads the scene file's text (standing at `file`, which also names it in problems) and every
 // file it includes, adding each problem found on the way to `problems`.

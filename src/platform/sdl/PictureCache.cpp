@@ -111,7 +111,7 @@ void PictureCache::PrepareAhead(const std::vector<Size>& pictures) {
       }
     }
     if (auto file = ContentPaths::Inside(folder_, size.picture->Name())) {
-      jobs.push_back({size.picture, std::move(*file), width, height});
+      jobs.push_back({size.picture, std::move(*file), folder_, width, height});
     }
   }
   if (!ahead_) {
@@ -135,7 +135,7 @@ PictureCache::Source& PictureCache::SourceOf(PictureHandle picture) {
     return source;
   }
   try {
-    source.file = PictureSource::Read(*file);
+    source.file = PictureSource::Read(*file, folder_);
   } catch (const std::runtime_error& e) {
     Fail(source, picture, e.what());
   }

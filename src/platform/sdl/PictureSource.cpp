@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "platform/scene/ContentFile.h"
 
 namespace quindle {
 
@@ -17,19 +17,7 @@ constexpr float kMaxRasterSide = 4096;
 // The side of the trial raster that tells an SVG's proportions.
 constexpr int kShapeProbeSide = 256;
 
-std::vector<char> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    throw std::runtime_error("cannot open " + file.string());
-  }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    throw std::runtime_error("cannot read " + file.string());
-  }
-  return bytes;
-}
-
-RwPtr OpenBytes(const std::vector<char>& bytes) {
+RwPtr OpenBytes(const std::string& bytes) {
   RwPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!rw) {
     throw std::runtime_error(SDL_GetError());
@@ -46,8 +34,14 @@ SurfacePtr Checked(SDL_Surface* surface) {
 
 }  // namespace
 
-PictureSource PictureSource::Read(const std::filesystem::path& file) {
-  std::vector<char> bytes = ReadBytes(file);
+PictureSource PictureSource::Read(const std::filesystem::path& file,
+                                  const std::filesystem::path& folder) {
+  std::string bytes;
+  try {
+    bytes = ReadContentFile(file, {folder, kMaxPictureFileBytes, "picture"});
+  } catch (const ContentFileError& e) {
+    throw std::runtime_error("cannot open " + file.string() + ": " + e.what());
+  }
   RwPtr rw = OpenBytes(bytes);
   if (IMG_isSVG(rw.get()) == 0) {
     // Decoding a bitmap once up front tells a broken file from a good one.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
+#include <string>
 
 #include "platform/Math.h"
 #include "platform/sdl/SdlPointers.h"
@@ -12,8 +12,10 @@ namespace quindle {
 // bitmap (PNG and the other formats SDL2_image reads), decoded at its own size.
 class PictureSource {
  public:
-  // Throws std::runtime_error when the file cannot be read or is no picture SDL2_image knows.
-  static PictureSource Read(const std::filesystem::path& file);
+  // Reads `file`, which must be a regular file of at most kMaxPictureFileBytes inside `folder`
+  // once links are resolved. Throws std::runtime_error when the file may not or cannot be read
+  // or is no picture SDL2_image knows.
+  static PictureSource Read(const std::filesystem::path& file, const std::filesystem::path& folder);
 
   bool IsVector() const { return isVector_; }
 
@@ -23,12 +25,12 @@ class PictureSource {
   SurfacePtr Decode(int width, int height) const;
 
  private:
-  PictureSource(std::vector<char> bytes, bool isVector, Vec2 shape)
+  PictureSource(std::string bytes, bool isVector, Vec2 shape)
       : bytes_(std::move(bytes)), isVector_(isVector), shape_(shape) {}
 
   RwPtr Open() const;
 
-  std::vector<char> bytes_;
+  std::string bytes_;
   bool isVector_ = false;
   Vec2 shape_;  // an SVG's proportions, from a small trial raster
 };

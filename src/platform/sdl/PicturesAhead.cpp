@@ -149,7 +149,7 @@ void PicturesAhead::Run() {
 std::optional<PicturesAhead::Ready> PicturesAhead::Make(const Job& job) {
   // A picture that cannot be read or decoded is left to the drawing thread, which reports it.
   try {
-    PictureSource source = PictureSource::Read(job.file);
+    PictureSource source = PictureSource::Read(job.file, job.folder);
     SurfacePtr pixels = source.Decode(job.width, job.height);
     return Ready{std::move(source), std::move(pixels)};
   } catch (const std::runtime_error&) {

@@ -27,7 +27,8 @@ class PicturesAhead {
   struct Job {
     PictureHandle picture = nullptr;
     std::filesystem::path file;
-    int width = 0;  // the pixel size it will be drawn at
+    std::filesystem::path folder;  // the picture folder, which the file must lie inside
+    int width = 0;                 // the pixel size it will be drawn at
     int height = 0;
   };
   struct Ready {

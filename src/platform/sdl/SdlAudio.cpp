@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DebugLog.h"
+#include "platform/scene/ContentFile.h"
 #include "platform/scene/ContentPaths.h"
 #include "platform/sdl/QuietAlsa.h"
 #include "platform/sdl/SdlError.h"
@@ -100,22 +101,33 @@ class SdlAudio::Mixer {
     }
     std::optional<std::filesystem::path> file =
         ContentPaths::Inside(folder_, std::string(name) + ".wav");
-    ChunkPtr chunk = file ? Load(*file) : nullptr;
+    std::string why = "the name leaves the sound folder";
+    ChunkPtr chunk = file ? Load(*file, why) : nullptr;
     if (!chunk) {
       failed_.emplace(name);
-      log_.Warning("sound '" + std::string(name) + "' cannot be played (" +
-                   (file ? std::string(Mix_GetError()) : "the name leaves the sound folder") +
-                   "); skipping it");
+      log_.Warning("sound '" + std::string(name) + "' cannot be played (" + why + "); skipping it");
       return nullptr;
     }
     return chunks_.emplace(std::string(name), std::move(chunk)).first->second.get();
   }
 
-  static ChunkPtr Load(const std::filesystem::path& file) {
-    // The file is closed here rather than by the mixer, which leaves it open when the data is
-    // no sound it knows.
-    RwPtr rw(SDL_RWFromFile(file.c_str(), "rb"));
-    return rw ? ChunkPtr(Mix_LoadWAV_RW(rw.get(), 0)) : nullptr;
+  // The sound in `file`, read whole first, as content is (a regular file inside the sound
+  // folder, of bounded size); nothing with `why` said when it cannot be read or played.
+  ChunkPtr Load(const std::filesystem::path& file, std::string& why) const {
+    std::string bytes;
+    try {
+      bytes = ReadContentFile(file, {folder_, kMaxSoundFileBytes, "sound"});
+    } catch (const ContentFileError& e) {
+      why = "cannot open " + file.string() + ": " + e.what();
+      return nullptr;
+    }
+    // The mixer copies the samples out of the bytes, so they may go afterwards.
+    RwPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    ChunkPtr chunk(rw ? Mix_LoadWAV_RW(rw.get(), 0) : nullptr);
+    if (!chunk) {
+      why = Mix_GetError();
+    }
+    return chunk;
   }
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};

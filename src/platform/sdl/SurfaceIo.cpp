@@ -1,9 +1,16 @@
 #include "platform/sdl/SurfaceIo.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <system_error>
+#include <vector>
 
 #include "platform/sdl/SdlError.h"
 
@@ -31,10 +38,102 @@ void SwapRedAndBlue(SDL_Surface* surface) {
   }
 }
 
-void SaveAsIs(SDL_Surface* surface, const std::filesystem::path& file) {
-  if (IMG_SavePNG(surface, file.c_str()) != 0) {
-    ThrowSdlError("cannot write " + file.string());
+// An SDL stream that collects what is written to it in memory.
+struct MemorySink {
+  std::vector<unsigned char> bytes;
+  std::size_t position = 0;
+
+  static MemorySink& Of(SDL_RWops* rw) {
+    return *static_cast<MemorySink*>(rw->hidden.unknown.data1);
   }
+
+  static size_t Write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    MemorySink& sink = Of(rw);
+    const std::size_t length = size * count;
+    if (sink.bytes.size() < sink.position + length) {
+      sink.bytes.resize(sink.position + length);
+    }
+    std::memcpy(sink.bytes.data() + sink.position, data, length);
+    sink.position += length;
+    return count;
+  }
+  static Sint64 Seek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MemorySink& sink = Of(rw);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.position)
+                                                : static_cast<Sint64>(sink.bytes.size());
+    if (base + offset < 0) {
+      return SDL_SetError("seek before the start");
+    }
+    sink.position = static_cast<std::size_t>(base + offset);
+    return base + offset;
+  }
+  static Sint64 Size(SDL_RWops* rw) { return static_cast<Sint64>(Of(rw).bytes.size()); }
+  static size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+  static int Close(SDL_RWops*) { return 0; }
+};
+
+struct RwFree {
+  void operator()(SDL_RWops* rw) const { SDL_FreeRW(rw); }
+};
+
+// The surface encoded as PNG.
+std::vector<unsigned char> EncodePng(SDL_Surface* surface) {
+  MemorySink sink;
+  std::unique_ptr<SDL_RWops, RwFree> rw(SDL_AllocRW());
+  if (!rw) {
+    ThrowSdlError("cannot make a stream");
+  }
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &sink;
+  rw->write = MemorySink::Write;
+  rw->seek = MemorySink::Seek;
+  rw->size = MemorySink::Size;
+  rw->read = MemorySink::Read;
+  rw->close = MemorySink::Close;
+  if (IMG_SavePNG_RW(surface, rw.get(), 0) != 0) {
+    ThrowSdlError("cannot encode the PNG");
+  }
+  return std::move(sink.bytes);
+}
+
+// Writes the bytes as the whole file, every write and the close checked, so that a full disk
+// (or /dev/full) is an error; a regular file left partly written is removed, so that no empty
+// or truncated picture stands in for the screenshot.
+void WriteWhole(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+  auto fail = [&](const std::string& step, int error, bool remove) {
+    if (remove) {
+      struct stat status;
+      if (::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        ::unlink(file.c_str());
+      }
+    }
+    throw SdlError("cannot write " + file.string() + ": " + step +
+                   " failed: " + std::generic_category().message(error));
+  };
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    fail("open", errno, false);
+  }
+  for (std::size_t done = 0; done < bytes.size();) {
+    const auto count = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (count > 0) {
+      done += static_cast<std::size_t>(count);
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else {
+      const int error = count == 0 ? EIO : errno;
+      ::close(fd);
+      fail("write", error, true);
+    }
+  }
+  if (::close(fd) != 0 && errno != EINTR) {
+    fail("close", errno, true);
+  }
+}
+
+void SaveAsIs(SDL_Surface* surface, const std::filesystem::path& file) {
+  WriteWhole(file, EncodePng(surface));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace quindle {
 // Throws SdlError when the pixels cannot be read.
 SurfacePtr ReadRendererPixels(SDL_Renderer* renderer);
 
-// Writes the surface as a PNG file; throws SdlError when it cannot.
+// Writes the surface as a PNG file; throws SdlError when it cannot, a full disk included, and
+// then leaves no partly written file.
 void SavePng(SDL_Surface* surface, const std::filesystem::path& file);
 
 // The surface's pixels, converted to RGBA.

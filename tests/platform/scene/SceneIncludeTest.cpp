@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Button.h"
 #include "platform/TextLabel.h"
+#include "platform/scene/ContentFile.h"
 #include "platform/scene/SceneFixture.h"
 #include "platform/scene/SceneSources.h"
 #include "platform/scene/SceneTestTypes.h"
@@ -14,8 +18,10 @@
 namespace quindle::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 std::vector<std::string> Lines(const std::vector<Problem>& problems) {
@@ -254,6 +260,55 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenInclude>& info) {
       return std::string(info.param.name);
     });
+
+// Includes are confined once their links are resolved, and only regular files of bounded size
+// are read: a link cannot lead the loader to read, and print, any file, nor a FIFO hold it.
+TEST_F(SceneIncludeTest, AnIncludeIsReadOnlyFromARegularFileInsideTheScenesFolder) {
+  Write("secret.txt", "nodes: [the password is hunter2]\n");
+  Write("scenes/stage/room.yaml", "nodes:\n  - name: Room\n");
+  std::filesystem::create_symlink("room.yaml", root / "scenes" / "stage" / "alias.yaml");
+  std::filesystem::create_symlink(root / "secret.txt", root / "scenes" / "leak.yaml");
+  ASSERT_EQ(::mkfifo((root / "scenes" / "pipe.yaml").c_str(), 0600), 0);
+  std::ofstream{root / "scenes" / "huge.yaml"};
+  std::filesystem::resize_file(root / "scenes" / "huge.yaml", kMaxSceneFileBytes + 1);
+
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"leak.yaml", "lies outside"},
+      {"pipe.yaml", "it is a FIFO, and only a regular file is read"},
+      {"huge.yaml", "more than the 4194304 a scene file may take"},
+  };
+  for (const auto& [name, says] : cases) {
+    SCOPED_TRACE(name);
+    SceneBuild build = BuildFiles({{"main.yaml", std::string("nodes:\n  - include: ") + name +
+                                                     "\n  - include: stage/alias.yaml\n"}});
+    ASSERT_EQ(build.problems.size(), 1u) << ::testing::PrintToString(Lines(build.problems));
+    EXPECT_THAT(build.problems[0].ToString(),
+                AllOf(StartsWith(Scene("main.yaml") + ":2:5: cannot include '" + name + "'"),
+                      HasSubstr(says), Not(HasSubstr("hunter2"))));
+    ASSERT_EQ(build.roots.size(), 1u);
+    EXPECT_EQ(build.roots[0]->Name(), "Room") << "a link that stays inside is followed";
+  }
+}
+
+// A file included ten times, in a file included ten times, and so on: a few hundred bytes that
+// would expand to millions of nodes. The include that passes the bound is reported, once.
+TEST_F(SceneIncludeTest, AnIncludeRepeatedInsideIncludesIsBoundedWithOneProblemAtTheInclude) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (int level = 0; level < 7; ++level) {
+    std::string text = "nodes:\n";
+    for (int i = 0; i < 10; ++i) {
+      text += "  - include: l" + std::to_string(level + 1) + ".yaml\n";
+    }
+    files.push_back({level == 0 ? "main.yaml" : "l" + std::to_string(level) + ".yaml", text});
+  }
+  files.push_back({"l7.yaml", "nodes:\n  - name: Leaf\n"});
+  SceneBuild build = BuildFiles(files);
+  ASSERT_EQ(build.problems.size(), 1u);
+  EXPECT_THAT(
+      build.problems[0].ToString(),
+      AllOf(HasSubstr(": cannot include 'l"),
+            HasSubstr("would grow past " + std::to_string(kMaxExpandedValues) + " values")));
+}
 
 TEST_F(SceneIncludeTest, NestingUpToTheLimitIsFine) {
   SceneBuild build = BuildFiles(ChainOfIncludes(kMaxIncludeDepth));

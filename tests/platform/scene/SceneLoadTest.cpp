@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/Button.h"
 #include "platform/FadeGroup.h"
@@ -14,7 +16,10 @@
 namespace quindle::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr const char* kRooms = R"(
 nodes:
@@ -228,6 +233,32 @@ TEST_F(SceneReportTest, ReportsEveryProblemInFileOrder) {
                                        "'gone.svg'"),
                  "test.yaml:8:9: duplicate key 'speed' (first given at line 5); remove one of them",
                  "test.yaml:9:15: unknown component type 'Buton'; did you mean 'Button'?"));
+}
+
+// The pictures and sounds a scene names are checked as they will be read: a link that leads out
+// of their folder, or a FIFO, is a problem at the field, not a file found.
+TEST_F(SceneLoadTest, APictureOrSoundThatMayNotBeReadIsAProblemAtItsField) {
+  Write("secret.svg", "<svg/>");
+  std::filesystem::create_symlink(root / "secret.svg", root / "pictures" / "leak.svg");
+  ASSERT_EQ(::mkfifo((root / "sounds" / "pipe.wav").c_str(), 0600), 0);
+  SceneBuild build = Build(R"(nodes:
+  - name: Canvas
+    components:
+      - type: ImageView
+        picture: leak.svg
+      - type: TestHotSpot
+        clickSound: pipe
+)");
+  std::vector<std::string> lines;
+  for (const Problem& p : build.problems) {
+    lines.push_back(p.ToString());
+  }
+  EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith("test.yaml:5:18: "),
+                                       HasSubstr("the picture 'leak.svg' cannot be read from"),
+                                       HasSubstr("lies outside")),
+                                 AllOf(StartsWith("test.yaml:7:21: "),
+                                       HasSubstr("the sound 'pipe' cannot be read from"),
+                                       HasSubstr("it is a FIFO"))));
 }
 
 }  // namespace

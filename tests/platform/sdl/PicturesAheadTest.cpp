@@ -41,7 +41,8 @@ class PicturesAheadTest : public testing::RenderFixture {
     return engine.Pictures().Intern(name);
   }
   PicturesAhead::Job JobFor(PictureHandle picture, int width, int height) {
-    return {picture, content.path() / "pictures" / picture->Name(), width, height};
+    return {picture, content.path() / "pictures" / picture->Name(), content.path() / "pictures",
+            width, height};
   }
 };
 
@@ -55,7 +56,8 @@ TEST_F(PicturesAheadTest, ASurfaceMadeAheadIsTheDirectDecodeAndIsHandedOverOnce)
   auto ready = ahead.Take(rings, 333, 217);
   ASSERT_TRUE(ready.has_value());
   SurfacePtr direct =
-      PictureSource::Read(content.path() / "pictures" / "rings.svg").Decode(333, 217);
+      PictureSource::Read(content.path() / "pictures" / "rings.svg", content.path() / "pictures")
+          .Decode(333, 217);
   EXPECT_EQ(ready->pixels->format->format, direct->format->format);
   EXPECT_EQ(Bytes(*ready->pixels), Bytes(*direct));
   EXPECT_FALSE(ahead.Take(rings, 333, 217).has_value());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,10 @@ TEST_F(RenderPictureTest, UndrawablePictureShowsACheckerboardAndIsLoggedOnce) {
   WritePicture("broken.svg", "this is not a picture");
   // A real picture just outside the picture folder must not be reached by its name.
   testing::WriteFile(content.path() / "secret.svg", testing::SolidSvg("#ff0000"));
+  std::filesystem::create_symlink(content.path() / "secret.svg",
+                                  content.path() / "pictures" / "link.svg");
   for (const Case& c : std::vector<Case>{{"missing.svg", "cannot open"},
+                                         {"link.svg", "lies outside"},
                                          {"broken.svg", "Unsupported image format"},
                                          {"../secret.svg", "leaves the picture folder"},
                                          {"/etc/hostname", "leaves the picture folder"}}) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace quindle {
+
+// The most bytes a content file of each kind may take. Far above what the stage needs (its
+// largest scene file is a few tens of kilobytes, a picture or a sound a few hundred), and low
+// enough that a file of garbage cannot exhaust memory.
+inline constexpr std::size_t kMaxSceneFileBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMaxSoundFileBytes = std::size_t{64} << 20;
+
+// A content file that may not be read: the message says why ("it is a FIFO, ..."), without the
+// file's name, which the caller gives, and without any of its contents.
+class ContentFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Which files may be read as content, and how much of them.
+struct ContentFileRule {
+  // When given, the file must lie inside this folder once every symbolic link of both is
+  // resolved, so that a link inside the content cannot lead the game to read any file.
+  std::optional<std::filesystem::path> inside;
+  std::size_t limit = kMaxSceneFileBytes;
+  // "scene file", "picture", "sound": what messages call the file.
+  const char* kind = "file";
+};
+
+// Why `file` may not be read under `rule` (a reason, as ContentFileError's), or nothing: it is
+// missing, is no regular file (a
+// folder, a FIFO, a device: opened without waiting and never read), is larger than the limit, or
+// lies outside the folder. Nothing is read.
+std::optional<std::string> ContentFileProblem(const std::filesystem::path& file,
+                                              const ContentFileRule& rule);
+
+// The whole file; throws ContentFileError for a file ContentFileProblem refuses, or one that
+// grows past the limit while it is read (an endless file) or cannot be read.
+std::string ReadContentFile(const std::filesystem::path& file, const ContentFileRule& rule);
+
+}  // namespace quindle
