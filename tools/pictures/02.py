@@ -364,11 +364,9 @@ def garden_house():
     for i, c in enumerate((RED, ORANGE, YELLOW, PINK, PURPLE, BLUE)):
         b += flower(190 + i * 22, 452 - (i % 2) * 10, c, r=10, stem=0)
     b += bush(470, 462, 110, 24)
-    b += flower(522, 410, "#E85A71", r=11, stem=48, leaves=False)
-    # The path from the door, and the box and the lid on the lawn.
+    # The path from the door. The tall flower, the box and the lid are drawn over this view as the
+    # progress has left them (lawn_part).
     b += path("M330 478 L390 478 L470 900 L250 900 Z", "#E3D6B8", "#C9B68E", 3)
-    b += small_box(215, 600, 70, 48)
-    b += small_iron_lid(505, 640, 36, 14)
     b += grass_tufts([(80, 560), (130, 720), (600, 760), (660, 580), (560, 500), (140, 470), (620, 860)])
     return svg(b, defs=defs)
 
@@ -393,12 +391,67 @@ def front_of_house():
     # The right bed: low plants and the one tall flower.
     b += soil_bed(462, 560, 236, 110)
     b += bush(520, 600, 90, 40) + bush(630, 610, 100, 44) + bush(580, 650, 120, 36)
-    b += flower(520, 528, "#E85A71", r=22, stem=86)
-    # The box and the lid in the foreground.
-    b += small_box(180, 705, 140, 80)
-    b += small_iron_lid(470, 752, 80, 28)
+    # The tall flower, and the box and the lid in the foreground, are drawn over this view as the
+    # progress has left them (lawn_part).
     b += grass_tufts([(40, 720), (120, 860), (380, 700), (620, 720), (660, 860), (560, 820)])
     return svg(b, defs=defs)
+
+
+# Where the wider views draw the tall flower, the box and the iron lid, each as its own picture
+# over the view, so that the view shows each as the progress has left it: (flower x, y, r, stem),
+# (box x, y, w, h), (lid centre x, y, rx, ry).
+LAWN_PARTS = {
+    "garden": dict(flower=(522, 410, 11, 48), box=(215, 600, 70, 48), lid=(505, 640, 36, 14)),
+    "front": dict(flower=(520, 528, 22, 86), box=(180, 705, 140, 80), lid=(470, 752, 80, 28)),
+}
+
+
+def small_box_open(x, y, w, h, broom):
+    """The small box with its lid raised: the striped lid stands up behind the dark opening; the
+    broom's head shows over the rim while it lies inside."""
+    lid = h * 0.34
+    b = shadow(x + w / 2, y + h + 4, w * 0.6, 8)
+    b += poly([(x - 3, y + 2), (x + w + 3, y + 2), (x + w + 10, y - h * 0.8), (x - 10, y - h * 0.8)], YELLOW, BLACK, 3)
+    for i in range(3):
+        sx = x + w * (0.32 + i * 0.2)
+        b += poly([(sx - w * 0.05, y), (sx + w * 0.05, y), (sx + w * 0.055, y - h * 0.78), (sx - w * 0.055, y - h * 0.78)], BLACK)
+    b += rect(x, y + lid, w, h - lid, WOOD, WOOD_DARK, 3, rx=3)
+    b += line(x + 4, y + lid + (h - lid) / 2, x + w - 4, y + lid + (h - lid) / 2, WOOD_DARK, 2)
+    b += rect(x, y, w, lid, "#4A2E1A", WOOD_DARK, 3, rx=3)
+    if broom:
+        b += item(1, x + w * 0.55, y + lid * 0.2, w * 0.9, -100)
+    b += rect(x - 2, y + lid - 3, w + 4, 6, WOOD, WOOD_DARK, 2, rx=2)
+    return b
+
+
+def small_iron_lid_open(cx, cy, rx, ry, sickle):
+    """The iron lid slid aside from its dark hole; the sickle glints in the hole until taken."""
+    b = ellipse(cx, cy, rx * 0.95, ry * 0.95, "#2E1F14", SOIL_DARK, 3)
+    b += ellipse(cx, cy - ry * 0.3, rx * 0.8, ry * 0.5, SOIL)
+    b += ellipse(cx, cy + ry * 0.15, rx * 0.8, ry * 0.6, "#2E1F14")
+    if sickle:
+        b += item(11, cx - rx * 0.1, cy, rx * 0.9, 80)
+    b += small_iron_lid(cx + rx * 0.75, cy + ry * 2.2, rx * 0.85, ry * 0.85)
+    return b
+
+
+def lawn_part(view, part, state):
+    """One object of a wider view of the lawn in the state given, alone on a clear picture."""
+    x, y, a, c = LAWN_PARTS[view][part]
+    if part == "flower":
+        if state == "whole":
+            b = flower(x, y, "#E85A71", r=a, stem=c)
+        else:
+            # Cut: the stem's stump with its pale cut end.
+            top = y + c * 0.55
+            b = path(f"M{n(x)} {n(y + c)} Q{n(x - 3)} {n((top + y + c) / 2)} {n(x)} {n(top)}", stroke=GRASS_DARK, sw=a * 0.5)
+            b += path(f"M{n(x)} {n(y + c)} Q{n(x - 3)} {n((top + y + c) / 2)} {n(x)} {n(top)}", stroke=GRASS, sw=a * 0.25)
+            b += ellipse(x, top, a * 0.3, a * 0.15, "#A8E0B0", GRASS_DARK, 2)
+    elif part == "box":
+        b = small_box(x, y, a, c) if state == "closed" else small_box_open(x, y, a, c, state == "broom")
+    else:
+        b = small_iron_lid(x, y, a, c) if state == "closed" else small_iron_lid_open(x, y, a, c, state == "sickle" and view == "front")
+    return svg(b)
 
 
 # ------------------------------------------------------------------ the box and the iron lid
@@ -1135,10 +1188,15 @@ def lake_shore():
     b += bush(90, 300, 180, 60) + bush(280, 300, 150, 56)
     b += picket_fence(0, 370, 360, 250, skip=(130, 320))
     b += iron_gate_small(136, 280, 180, 330)
-    b += sparkle(262, 380, 18, "#FFF6B0")
+    # The glint of the house key behind the gate is drawn over this view until the key is taken
+    # (lake_shore_glint).
     b += path("M150 900 Q220 760 226 610", stroke="#E3D6B8", sw=90)
     b += grass_tufts([(60, 720), (330, 760), (60, 860), (330, 860)])
     return svg(b, defs=defs)
+
+
+def lake_shore_glint():
+    return svg(sparkle(262, 380, 18, "#FFF6B0"))
 
 
 # The gate near the lake, close: the bars in front, the hook and the key behind, in a gap.
@@ -1285,6 +1343,17 @@ def sealion_swimming(x, y, s=1.0):
     b += path("M-250 4 Q0 24 230 4 L230 60 L-250 60 Z", WATER, extra=' opacity="0.7"')
     b += path("M-250 4 Q0 24 230 4", stroke=WHITE, sw=5, extra=' opacity="0.8"')
     return group(b, f"translate({n(x)} {n(y)}) scale({n(s)})")
+
+
+# Where the jetty's views seat the sea lion: (x, y, scale) as sealion_sitting takes them.
+SEALION_ON = {"jetty": (470, 330, 0.22), "jetty_end": (520, 540, 0.62)}
+
+
+def sealion_saddled(view):
+    """The red saddle cloth over the sitting sea lion of a jetty view, once it has been fed and
+    carries its rider; over that view."""
+    x, y, s = SEALION_ON[view]
+    return svg(group(saddle_patch(0, -22, 1.3), f"translate({n(x)} {n(y)}) scale({n(s)})"))
 
 
 def sea_view(horizon=200, island_at=(190, 195), island_s=0.8):
@@ -1484,6 +1553,11 @@ def main():
 PICTURES = {
     "garden_house": garden_house,
     "front_of_house": front_of_house,
+    **{f"{view}_{part}_{state}": (lambda v=view, p=part, s=state: lawn_part(v, p, s))
+       for view in LAWN_PARTS
+       for part, states in (("flower", ("whole", "cut")), ("box", ("closed", "broom", "empty")),
+                            ("lid", ("closed", "sickle", "open")))
+       for state in states},
     "boxlid_closed": lambda: boxlid("closed"),
     "boxlid_broom": lambda: boxlid("broom"),
     "boxlid_empty": lambda: boxlid("empty"),
@@ -1526,6 +1600,7 @@ PICTURES = {
     "gate_open": lambda: gate_view("open"),
     "garden_lake": garden_lake,
     "lake_shore": lake_shore,
+    "lake_shore_glint": lake_shore_glint,
     "lakegate_key": lambda: lakegate_view("key"),
     "lakegate": lambda: lakegate_view("empty"),
     "lakegate_reach": lambda: lakegate_view("reach"),
@@ -1533,6 +1608,8 @@ PICTURES = {
     "lakegate_broom2": lambda: lakegate_view("broom2"),
     "jetty": jetty,
     "jetty_end": jetty_end,
+    "jetty_saddle": lambda: sealion_saddled("jetty"),
+    "jetty_end_saddle": lambda: sealion_saddled("jetty_end"),
     "sealion": lambda: sealion_scene("sit"),
     "sealion_talk1": lambda: sealion_scene("talk1"),
     "sealion_talk2": lambda: sealion_scene("talk2"),

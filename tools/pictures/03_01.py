@@ -336,6 +336,20 @@ def hall():
     return svg(720, 900, p, defs)
 
 
+def hall_basement_open():
+    """The basement door of hall() standing open on the dark stairs, its lock's windows aglow, as
+    it stays once the dish lock is solved; over hall()."""
+    dx0, dx1, dtop = 116, 304, 392
+    p = ["<g transform=\"translate(0 %d)\">" % (HALL_FLOOR - 700)]
+    p.append(path(arch(dx0, dx1, dtop, 698), "#241A13", WOOD_DARK, 4))
+    for k, y in enumerate((600, 640, 676)):
+        p.append(rect(dx0 + 14 + k * 8, y, dx1 - dx0 - 28 - k * 16, 10, "#4A3A2E", rx=3))
+    # The leaf swung in against the left jamb, seen edge-on.
+    p.append(path(f"M{dx0} {dtop + 40} L{dx0 + 40} {dtop + 70} L{dx0 + 40} 690 L{dx0} 698 Z", WOOD, WOOD_DARK, 4))
+    p.append("</g>")
+    return svg(720, 900, p)
+
+
 # ------------------------------------------------------------------ the basement door, close
 
 def hall_wall_close(p, k, floor, middle):
@@ -773,6 +787,7 @@ def small_door_open(kind):
 def pictures():
     out = {
         "hall": hall(),
+        "hall_basement_open": hall_basement_open(),
         "basement_door": basement_door(),
         "basement_door_opening": basement_door_opening(),
         "basement_door_open": basement_door_open(),

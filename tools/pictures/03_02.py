@@ -593,9 +593,40 @@ def den_desk_small():
         rect(312, 398, 34, 50, SKY),
         circle(329, 416, 8, "#F3C9A6"),
         poly([(321, 410), (329, 396), (337, 410)], BLACK),
-        rect(515, 412, 16, 42, "#F3ECDD", "#B8A98C", 2, rx=3),
-        path("M523 412 Q517 402 523 392 Q529 402 523 412 Z", ORANGE),
+        # the crystal ball's stand, as the desk's close-up has it (the ball is den_ball's)
+        ball_stand(DEN_BALL[0], 454, 34),
     ]
+
+
+# Where the den draws the crystal ball on its stand: centre and radius.
+DEN_BALL = (523, 428, 15)
+
+
+def den_ball():
+    """The crystal ball on its stand in the den, once it is placed there; over den()."""
+    p = Pic()
+    p.add(crystal_ball(p, *DEN_BALL))
+    return p
+
+
+def den_box(state):
+    """The den box on the floor: closed with its four dials, or its lid up on the kitchen key
+    ("key") or on nothing ("empty"); over den()."""
+    p = Pic()
+    if state == "closed":
+        p.add(*den_box_small())
+        return p
+    p.add(ellipse(630, 826, 86, 12, "#000000", extra=' opacity="0.22"'),
+          # the lid stands open behind the box
+          poly([(558, 700), (702, 700), (712, 640), (548, 640)], "#B98A5A", WOOD_DARK, 3),
+          rect(554, 730, 152, 94, WOOD, WOOD_DARK, 3, rx=4),
+          poly([(566, 700), (694, 700), (706, 730), (554, 730)], "#3E2718", WOOD_DARK, 3))
+    if state == "key":
+        p.item("004", 600, 676, 56)
+    p.add(rect(554, 730, 152, 10, WOOD_DARK))
+    for k, (colour, _) in enumerate(BOOKS):
+        p.add(dial_face(578 + k * 35, 782, 14, colour, 0))
+    return p
 
 
 def den():
@@ -616,7 +647,9 @@ def den():
           path("M300 86 L560 86 L560 100 L300 100 Z", BRASS_DARK),
           path("M300 96 Q326 220 300 360 L336 360 Q352 220 336 96 Z", "#C0504D", "#8E3836", 3),
           path("M560 96 Q534 220 560 360 L524 360 Q508 220 524 96 Z", "#C0504D", "#8E3836", 3))
-    p.add(*den_desk_small(), *den_bookshelf_small(), *den_box_small())
+    # The den box and the ball on the desk are drawn over this view as the progress has left them
+    # (den_box, den_ball).
+    p.add(*den_desk_small(), *den_bookshelf_small())
     # a hanging lamp over the room's right side
     p.add(line(630, 0, 630, 120, INK, 3),
           path("M596 150 L664 150 L648 118 L612 118 Z", "#7A5A9E", "#4E3A6A", 3),
@@ -1459,6 +1492,10 @@ PICTURES = {
     "hall_dendoor": hall_dendoor,
     "hall_dendoor_open": hall_dendoor_open,
     "den": den,
+    "den_ball": den_ball,
+    "den_box_closed": lambda: den_box("closed"),
+    "den_box_key": lambda: den_box("key"),
+    "den_box_empty": lambda: den_box("empty"),
     "desk": lambda: desk(False),
     "desk_ball": lambda: desk(True),
     "vision_wall": lambda: vision(0),

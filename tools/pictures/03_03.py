@@ -844,7 +844,7 @@ def kitchen():
     for x0 in (112, 210):
         body += rect(x0, 482, 90, 184, "#B9895A", WOOD_DARK, 3, rx=6)
         body += circle(x0 + (78 if x0 == 112 else 12), 560, 6, BRASS, BRASS_DARK, 2)
-    body += clay_jar(206, 454, 0.2, sliders=(0, 0, 0, 0))
+    # The jar on the counter is drawn over this view as its sliders have left it (jar_part).
     # Middle: the window and the round table with its ring of dishes.
     body += rect(316, 104, 132, 192, WOOD_DARK, rx=6)
     body += rect(326, 114, 112, 172, "url(#sky)")
@@ -901,7 +901,22 @@ def counter():
     body += path("M560 590 L640 590 L630 520 L570 520 Z", CLAY, CLAY_DARK, 3)
     for dx in (-24, -6, 12, 28):
         body += leaf(600 + dx, 500 - abs(dx) * 0.6, 0.6, -90 + dx * 1.5)
-    body += clay_jar(360, 592, 0.42, sliders=(0, 0, 0, 0))
+    # The jar is drawn over this view as its sliders have left it (jar_part).
+    return svg(body, defs=defs_common())
+
+
+# Where the kitchen and the counter draw the big jar: its base centre and scale.
+JAR_IN = {"kitchen": (206, 454, 0.2), "counter": (360, 592, 0.42)}
+
+
+def jar_part(view, state):
+    """The big jar of a wider view alone: closed ("closed"), its lid off beside it with the wrench
+    inside ("wrench") or without ("open"), as in its close-up."""
+    cx, base, k = JAR_IN[view]
+    if state == "closed":
+        return svg(clay_jar(cx, base, k, sliders=(0, 0, 0, 0)), defs=defs_common())
+    body = clay_jar(cx, base, k, lid="off", sliders=JAR_ANSWER, wrench=state == "wrench")
+    body += group(jar_lid(0, 0, 0.62 * k), f"translate({cx - 230 * k:g} {base + 5 * k:g}) rotate(-8)")
     return svg(body, defs=defs_common())
 
 
@@ -916,13 +931,25 @@ def cupboard_view(opened, panel):
     return svg(body, defs=defs_common())
 
 
+def key_turned_in_cupboard(cx, cy, s):
+    """The cupboard's lock plate at (cx, cy), its cupboard drawn at scale s, with the red-bowed
+    key turned in it; the keyhole is filled by the key's blade, no longer a dark empty hole."""
+    body = circle(cx, cy, 26 * s, GLOW, extra='opacity="0.7"')
+    body += cupboard_lock_plate(cx, cy, s)
+    body += keyhole(cx, cy - 8 * s, 0.62 * s, BRASS_DARK)
+    body += key_in_lock(cx, cy - 8 * s, "Item014", True, 87 * s)
+    return body
+
+
 def cupboardlock_opened():
     """Over the cupboard's lock once the key is used: the red-bowed key turned in it."""
-    s = (CUPBOARD[2] - CUPBOARD[0]) / 500
-    body = circle(45, 45, 26 * s, GLOW, extra='opacity="0.7"')
-    body += cupboard_lock_plate(45, 45, s)
-    body += key_in_lock(45, 45 - 8 * s, "Item014", True, 80)
-    return svg(body, 130, 90)
+    return svg(key_turned_in_cupboard(45, 45, (CUPBOARD[2] - CUPBOARD[0]) / 500), 130, 90)
+
+
+def counter_cupboard_key():
+    """The key turned in the wall cupboard's lock as the counter shows it, once it is used; over
+    counter()."""
+    return svg(key_turned_in_cupboard(360, 50 + 0.6 * 270, 420 / 500))
 
 
 CUPBOARD_KEYHOLE = (360, 480)
@@ -971,6 +998,14 @@ def shelf(panel):
         body += rect(px - 80, py - 70, 170, 165, "#000000", rx=16, extra='opacity="0.2"')
         body += item("Item015", px, py, 190, -10)
     return svg(body, defs=defs_common())
+
+
+def shelf_lid_solved():
+    """The emblem box's lid on the shelf with the book's symbols set in its windows, as its dials
+    were left when they opened it; over shelf()."""
+    x, y, k = LID_ON_SHELF
+    return svg(group(emblem_lid(BOOK_ANSWER), f"translate({x - 20 * k:g} {y - 30 * k:g}) scale({k:g})"),
+               defs=defs_common())
 
 
 # ------------------------------------------- Room03_03_01_01_02_02_open: the emblem box, open
@@ -1023,6 +1058,10 @@ def pictures():
         "check_button": check_button(),
         "kitchen": kitchen(),
         "counter": counter(),
+        **{f"{view}_jar_{state}": jar_part(view, state)
+           for view in JAR_IN for state in ("closed", "wrench", "open")},
+        "shelf_lid_solved": shelf_lid_solved(),
+        "counter_cupboard_key": counter_cupboard_key(),
         "cupboard_closed": cupboard_view(False, False),
         "cupboard_open_panel": cupboard_view(True, True),
         "cupboard_open": cupboard_view(True, False),

@@ -544,13 +544,41 @@ def meadow(pose, feather):
     out = meadow_background()
     out += marked_tree(392, 655, 1.1)
     out += stump(545, 622, 140, 80)
-    out += box_closed(545, 525, 150, 105, s=0.6)
+    # The box on the stump and the dig at the tree's foot are drawn over this view as the progress
+    # has left them (meadow_part).
     out += place(bear(pose, feather), 222, 705, 0.56)
     if pose == "wish":
         out += thought_bubble(290, 290, 60, (246, 430), item("Item018", 290, 296, 80))
     if pose == "play":
         out += music(300, 410, 0.75)
     return svg(out, defs=OUTDOOR)
+
+
+# Where the meadow shows the box on the stump (centre, lid's far edge, width, height) and the foot
+# of the marked tree (centre of the dig).
+MEADOW_BOX = (545, 525, 150, 105)
+MEADOW_DIG = (404, 668)
+
+
+def meadow_part(part, state):
+    """The box on the stump ("closed", "candy", "empty") or the tree's foot ("dug", "panel": the
+    hole, with the moon panel in it until it is taken), alone over the meadow."""
+    if part == "box":
+        cx, top, w, h = MEADOW_BOX
+        if state == "closed":
+            return svg(box_closed(cx, top, w, h, s=0.6))
+        s = w / BOX_W
+        return svg(g(open_box(state == "candy"),
+                     f"translate({num(cx - BOX_X * s)} {num(top - BOX_TOP * s)}) scale({num(s)})"))
+    x, y = MEADOW_DIG
+    out = (f'<ellipse cx="{x + 40}" cy="{y + 2}" rx="22" ry="9" fill="{EARTH_LT}" stroke="{EARTH}" '
+           f'stroke-width="3"/>\n'
+           f'<ellipse cx="{x}" cy="{y}" rx="34" ry="12" fill="{EARTH}" stroke="{EARTH_DK}" '
+           f'stroke-width="3"/>\n'
+           f'<ellipse cx="{x}" cy="{y + 2}" rx="26" ry="8" fill="{EARTH_DK}"/>\n')
+    if state == "panel":
+        out += item("Item020", x, y - 6, 34, rotate=-8)
+    return svg(out)
 
 
 # ------------------------------------------------------------------ Room04_01: the bear
@@ -850,6 +878,9 @@ def pictures():
         "meadow_bear": meadow("wish", True),
         "meadow_bear_lute": meadow("play", False),
     }
+    for part, states in (("box", ("closed", "candy", "empty")), ("dig", ("dug", "panel"))):
+        for state in states:
+            out[f"meadow_{part}_{state}"] = meadow_part(part, state)
     out.update(bear_views())
     out.update(tree_views())
     out.update(stump_views())

@@ -527,7 +527,7 @@ def island_grass():
     body += sea(260, 470) + wave_marks([(320, [420, 600], 40), (400, [300, 560], 50)])
     body += beach_sand(450)
     body += palm(150, 840, 200, 300, 1.1)
-    body += grass_patch(440, 760, 330, 230, seed=2)
+    # The grass patch is drawn over this view as the dig has left it (island_grass_patch).
     body += pebbles(620, 850)
     return svg(body, defs=OUTDOOR_DEFS)
 
@@ -560,9 +560,14 @@ def grass_view(state):
         for cx, cy, r in [(250, 470, 16), (210, 420, 11), (470, 450, 14), (300, 400, 9), (520, 520, 12)]:
             body += f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{SOIL}" stroke="{SOIL_DARK}" stroke-width="3"/>\n'
         return svg(body, defs=OUTDOOR_DEFS)
-    # Dug: a hole, a heap of soil thrown beside it; the star panel in it until taken.
-    body += f'  <ellipse cx="360" cy="582" rx="132" ry="68" fill="{SOIL_DEEP}" stroke="{SOIL_DARK}" stroke-width="5"/>\n'
-    if state == "panel":
+    return svg(body + dug_hole(state == "panel"), defs=OUTDOOR_DEFS)
+
+
+def dug_hole(panel):
+    """The dug patch's hole and the heap of soil thrown beside it, the star panel in it until
+    taken; in the close view's units."""
+    body = f'  <ellipse cx="360" cy="582" rx="132" ry="68" fill="{SOIL_DEEP}" stroke="{SOIL_DARK}" stroke-width="5"/>\n'
+    if panel:
         body += item(21, 360, 566, 132)
         body += sparkle(452, 510, 18) + sparkle(282, 530, 12)
     body += (
@@ -574,7 +579,43 @@ def grass_view(state):
     )
     for cx, cy, r in [(300, 736, 9), (60, 748, 7), (560, 700, 8)]:
         body += f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{SOIL}" stroke="{SOIL_DARK}" stroke-width="3"/>\n'
-    return svg(body, defs=OUTDOOR_DEFS)
+    return body
+
+
+# Where the island's grass view draws the patch: its centre, ground line, width and height.
+ISLAND_GRASS = (440, 760, 330, 230)
+
+
+def island_grass_patch(state):
+    """The tall grass of the island's view as the dig has left it: whole, or pushed aside round
+    the dug hole ("panel" with the star panel in it, "empty"); over island_grass()."""
+    cx, base, w, h = ISLAND_GRASS
+    if state == "whole":
+        return svg(grass_patch(cx, base, w, h, seed=2))
+    # The close view's dug patch (centre 360, ground 700, 520 wide), scaled into place.
+    s = w / 520
+    body = (f'  <ellipse cx="360" cy="600" rx="190" ry="96" fill="{SOIL}" stroke="{SOIL_DARK}" stroke-width="4"/>\n'
+            + blades(700, 70, 200, 6, 330, 5, lean=-0.9) + blades(700, 520, 650, 6, 330, 6, lean=0.9)
+            + dug_hole(state == "panel"))
+    return svg(f'  <g transform="translate({cx - 360 * s:.2f} {base - 700 * s:.2f}) scale({s:.4f})">\n{body}  </g>\n')
+
+
+def small_chest_open(x, y):
+    """The little chest on the box with its lid swung up behind and its drawer pulled out, as it
+    was left when the keypad opened it; its box is 180 x 140 at (x, y)."""
+    return (
+        f'  <g transform="translate({x} {y})">\n'
+        f'    <ellipse cx="90" cy="140" rx="96" ry="10" fill="{STONE_DARK}" opacity="0.5"/>\n'
+        f'    <path d="M4 40 C4 -30 176 -30 176 40 Z" fill="{WOOD_DEEP}" stroke="{WOOD_DARK}" stroke-width="4" stroke-linejoin="round"/>\n'
+        f'    <rect x="4" y="40" width="172" height="98" rx="8" fill="{WOOD_DEEP}" stroke="{WOOD_DARK}" stroke-width="4"/>\n'
+        f'    <rect x="20" y="52" width="140" height="40" rx="5" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="3"/>\n'
+        f'    <rect x="4" y="86" width="172" height="52" rx="6" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="4"/>\n'
+        f'    <g fill="{BRASS}" stroke="{BRASS_DARK}" stroke-width="2.5">\n'
+        '      <rect x="30" y="86" width="14" height="52" rx="3"/>\n'
+        '      <rect x="136" y="86" width="14" height="52" rx="3"/>\n'
+        "    </g>\n"
+        "  </g>\n"
+    )
 
 
 def panelbox_view(state):
@@ -585,7 +626,7 @@ def panelbox_view(state):
     if state != "plain":
         body += f'  <rect x="{BOX_X0 - 40}" y="{BOX_TOP - 90}" width="{BOX_X1 - BOX_X0 + 80}" height="{BOX_BOTTOM - BOX_TOP + 130}" rx="60" fill="{GLOW}" opacity="0.45"/>\n'
     body += stone_box(hatch_open=state == "lute")
-    body += small_chest(400, 250)
+    # The little chest on top is drawn over this view as the keypad has left it (panelbox_chest).
     if state != "plain":
         for x in RECESS_XS:
             body += f'  <rect x="{x - 72}" y="{RECESS_Y - 72}" width="144" height="144" rx="20" fill="{GLOW}" opacity="0.8"/>\n'
@@ -711,6 +752,11 @@ PICTURES = {
     "swim_back1": lambda: swim_back(1),
     "swim_back2": lambda: swim_back(2),
     "island_grass": island_grass,
+    "island_grass_whole": lambda: island_grass_patch("whole"),
+    "island_grass_panel": lambda: island_grass_patch("panel"),
+    "island_grass_empty": lambda: island_grass_patch("empty"),
+    "panelbox_chest_closed": lambda: svg(small_chest(400, 250)),
+    "panelbox_chest_open": lambda: svg(small_chest_open(400, 250)),
     "grass": lambda: grass_view("whole"),
     "grass_digging": lambda: grass_view("digging"),
     "grass_dug_panel": lambda: grass_view("panel"),
