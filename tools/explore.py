@@ -52,11 +52,12 @@ HINT = UI + "HintButton"
 # Longer than any animation that hides the UI layer (the swim to the island, 7.2 s).
 UI_HIDDEN_FOR_GOOD = 12.0
 SHRINK_SECONDS = 150
+# The Android platform, whose back key the random games press.
 RUN_OPTIONS = (
-    (0.75, ["--ads", "fill", "--network", "on"]),
-    (0.1, ["--ads", "nofill", "--network", "on"]),
-    (0.05, ["--ads", "fail", "--network", "on"]),
-    (0.1, ["--ads", "fill", "--network", "off"]),
+    (0.75, ["--platform", "android", "--ads", "fill", "--network", "on"]),
+    (0.1, ["--platform", "android", "--ads", "nofill", "--network", "on"]),
+    (0.05, ["--platform", "android", "--ads", "fail", "--network", "on"]),
+    (0.1, ["--platform", "android", "--ads", "fill", "--network", "off"]),
 )
 
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/GameStateReport.h"
+#include "app/WindowPlacement.h"
 #include "platform/BuildInfo.h"
 #include "platform/DesktopDevice.h"
 #include "platform/RecordingAudio.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/ContentPaths.h"
 #include "platform/scene/YamlScene.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/PicturesFolder.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/Window.h"
 
@@ -23,6 +25,7 @@ GameSetup::GameSetup(const Options& options, Presentation presentation)
     : presentation_(presentation),
       contentDir_(options.ContentDir()),
       mainScene_(options.mainScene),
+      android_(options.platform == "android"),
       engine_(std::make_unique<Engine>(presentation == Presentation::Window
                                            ? LoadTiming::WhenReady
                                            : LoadTiming::Deterministic)) {
@@ -93,6 +96,7 @@ DriverHooks GameSetup::MakeDriverHooks() {
     return name ? std::optional<std::string>(std::string(*name)) : std::nullopt;
   };
   hooks.screenshot = [this](const std::string& file) { TakeScreenshot(file); };
+  hooks.hasBackKey = android_;
   return hooks;
 }
 
@@ -108,6 +112,14 @@ void GameSetup::TakeScreenshot(const std::string& file) {
 int GameSetup::RunInWindow() {
   WindowOptions window;
   window.render.contentDir = contentDir_;
+  window.icon = ContentPaths(contentDir_).Pictures() / "ui" / "icon.svg";
+  window.screenshotFolder = ScreenshotFolder().value_or(std::filesystem::path());
+  window.escapeIsBackKey = android_;
+  SaveFolder& folder = engine_->Services().Get<SaveFolder>();
+  window.geometry = LoadWindowGeometry(folder, engine_->Log());
+  window.keepGeometry = [this, &folder](const WindowGeometry& geometry) {
+    KeepWindowGeometry(folder, geometry, engine_->Log());
+  };
   return RunWindow(*engine_, window);
 }
 

@@ -45,6 +45,7 @@ class GameSetup {
   std::unique_ptr<FaultyFileOps> saveFaults_;
   std::filesystem::path contentDir_;
   std::string mainScene_;
+  bool android_ = false;
   std::unique_ptr<Engine> engine_;
   std::shared_ptr<RecordingAudio> recordingAudio_;
   std::shared_ptr<DesktopDevice> device_;

@@ -173,7 +173,9 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
        &HeadlessDriver::TapXY},
       {"wait", "SECONDS", "runs frames until that much game time has passed",
        &HeadlessDriver::Wait},
-      {"key", "back", "the device's back key, then a frame", &HeadlessDriver::Key},
+      {"key", "back|escape",
+       "the device's back key (with --platform android) or the desktop's Escape, then a frame",
+       &HeadlessDriver::Key},
       {"state", "", "the screen, room, item bar, dialogs, ad and what a tap can reach",
        &HeadlessDriver::State},
       {"text", "NODE", "the node's text", &HeadlessDriver::Text},
@@ -339,10 +341,17 @@ Json HeadlessDriver::Wait(const Args& args) {
 }
 
 Json HeadlessDriver::Key(const Args& args) {
-  if (args.size() != 1 || args[0] != "back") {
-    throw CommandError("key takes 'back' (the device back key)");
+  if (args.size() != 1 || (args[0] != "back" && args[0] != "escape")) {
+    throw CommandError("key takes 'back' (the device back key) or 'escape' (the desktop's Escape)");
   }
-  engine_.QueueBackKey();
+  if (args[0] == "escape") {
+    engine_.QueueEscapeKey();
+  } else if (hooks_.hasBackKey) {
+    engine_.QueueBackKey();
+  } else {
+    throw CommandError(
+        "the desktop has no back key (its Escape is 'key escape'); --platform android has one");
+  }
   Frame();
   return Ok();
 }

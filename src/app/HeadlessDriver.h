@@ -28,6 +28,9 @@ struct DriverHooks {
   // The path of the item bar's slot that holds the item named as scenes name it ("Item005"), or
   // nothing when no slot holds it.
   std::function<std::optional<std::string>(const std::string& item)> itemSlot;
+  // The Android platform was chosen (--platform android): the device has a back key. The
+  // desktop has Escape instead.
+  bool hasBackKey = false;
 };
 
 // Drives a running game from a script of commands, one a line, and answers each with one JSON

@@ -106,6 +106,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.network = OneOf(a, TakeValue(args, i), {"on", "off"}) == "on";
     } else if (a == "--ads") {
       o.ads = OneOf(a, TakeValue(args, i), {"fill", "nofill", "fail"});
+    } else if (a == "--platform") {
+      o.platform = OneOf(a, TakeValue(args, i), {"desktop", "android"});
     } else if (a == "--script") {
       o.script = PathValue(args, i);
     } else if (a == "--content") {
@@ -132,6 +134,7 @@ std::string Options::Usage() {
   return std::string(
              "usage: quindle [--save-dir DIR] [--lang en|ja] [--network on|off]\n"
              "               [--ads fill|nofill|fail] [--content DIR] [--main-scene NAME]\n"
+             "               [--platform desktop|android]\n"
              "               [--save-faults create|write|flush|rename|folder-flush|full,...]\n"
              "       quindle --headless [same options] [--script FILE]\n"
              "       quindle --check [SCENE...]\n"
@@ -140,7 +143,16 @@ std::string Options::Usage() {
              "Without --headless the game opens a window. The headless driver reads one command\n"
              "a line (from --script or standard input) and answers each with one JSON line.\n"
              "--save-faults makes the next saves fail, one fault each, in the order given.\n"
-             "--hint-rows prints the stage's walkthrough, one JSON line a hint row.\n") +
+             "--hint-rows prints the stage's walkthrough, one JSON line a hint row.\n"
+             "--platform android gives the device a back key (Escape in the window).\n"
+             "\n"
+             "Keys in the window:\n"
+             "  click, touch     tap\n"
+             "  Escape           close the dialog on top (the back key with --platform android)\n"
+             "  Space            outline for a moment every spot a tap can reach\n"
+             "  F11, Alt+Enter   full screen on and off\n"
+             "  F12              a screenshot into the pictures folder's Quindle folder\n"
+             "\n") +
          HeadlessDriver::Usage();
 }
 

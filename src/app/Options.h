@@ -27,6 +27,8 @@ struct Options {
   std::optional<std::string> language;  // "en" or "ja"
   std::optional<bool> network;
   std::string ads = "fill";
+  // "desktop", or "android": the device has a back key, and Escape in the window is that key.
+  std::string platform = "desktop";
   std::optional<std::string> script;
   std::optional<std::string> contentDir;
   // The scene loaded at build index 1, by its file name under the content's scenes folder

@@ -17,6 +17,16 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // Tells the world that what is drawn has changed.
+  void MarkChanged() const;
+  // Sets a drawn value; the world hears of it only when the value is new.
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (!(field == value)) {
+      field = value;
+      MarkChanged();
+    }
+  }
 
  private:
   friend class Node;

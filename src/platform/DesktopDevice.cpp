@@ -72,14 +72,32 @@ NetworkReachability FromFlag(bool reachable) {
 
 }  // namespace
 
-std::string SystemLanguageFrom(const char* lcAll, const char* lcMessages, const char* lang) {
+std::string SystemLanguageFrom(const char* language, const char* lcAll, const char* lcMessages,
+                               const char* lang) {
+  const char* locale = nullptr;
   for (const char* value : {lcAll, lcMessages, lang}) {
     if (IsSet(value)) {
-      const std::string code = LanguageOf(value);
-      return code.empty() ? "en" : code;
+      locale = value;
+      break;
     }
   }
-  return "en";
+  if (locale == nullptr) {
+    return "en";
+  }
+  const std::string_view name(locale);
+  if (IsSet(language) && name != "C" && name != "POSIX") {
+    std::string_view list(language);
+    while (!list.empty()) {
+      const auto colon = list.find(':');
+      const std::string code = LanguageOf(list.substr(0, colon));
+      if (!code.empty()) {
+        return code;
+      }
+      list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+  }
+  const std::string code = LanguageOf(name);
+  return code.empty() ? "en" : code;
 }
 
 DesktopDevice::DesktopDevice(Engine& engine) : DesktopDevice(engine, Options{}) {}
@@ -89,8 +107,8 @@ DesktopDevice::DesktopDevice(Engine& engine, Options options)
       network_(options.network),
       language_(options.language
                     ? LanguageOf(*options.language)
-                    : SystemLanguageFrom(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                         std::getenv("LANG"))),
+                    : SystemLanguageFrom(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                         std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
       opener_(options.openLinks ? std::make_unique<LinkOpener>(options.opener) : nullptr) {
   if (language_.empty()) {
     language_ = "en";

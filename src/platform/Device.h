@@ -23,8 +23,11 @@ class Device {
  public:
   virtual ~Device() = default;
   virtual RuntimePlatform Platform() const = 0;
-  // The system language as a lower-case code ("ja", "en", ...).
+  // The language texts are shown in, as a lower-case code ("ja", "en", ...): the player's
+  // choice, or the system's language when there is none.
   virtual std::string SystemLanguage() const = 0;
+  // The player's choice of language over the system's ("en", "ja"); empty for the system's own.
+  virtual void ChooseLanguage(std::string_view code) = 0;
   bool IsJapanese() const { return SystemLanguage() == "ja"; }
   virtual NetworkReachability Reachability() = 0;
   // The running app's identifier (its package name on Android).

@@ -89,6 +89,7 @@ void Engine::RunFrame(std::int64_t deltaMicros) {
   time_.deltaMicros = deltaMicros < 0 ? 0 : deltaMicros;
   time_.nowMicros += time_.deltaMicros;
   backKeyDown_ = std::exchange(backKeyQueued_, false);
+  escapeDown_ = std::exchange(escapeQueued_, false);
 
   world_->RunFirstRuns();
   for (auto& hook : beforeScripts_) {
@@ -105,6 +106,15 @@ void Engine::RunFrame(std::int64_t deltaMicros) {
   FinishPendingLoad();
   CommitFrameChanges();
   backKeyDown_ = false;
+  escapeDown_ = false;
+}
+
+std::optional<std::int64_t> Engine::NextStepMicros() const {
+  if (animations_.Running() > 0 || !pendingLoads_.empty() || !taps_.empty() || backKeyQueued_ ||
+      escapeQueued_ || world_->FirstRunsPending()) {
+    return time_.nowMicros;
+  }
+  return sequences_.NextStepMicros();
 }
 
 void Engine::CommitFrameChanges() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/DebugLog.h"
@@ -79,11 +80,22 @@ class Engine {
   // For a facility that covers the game (a full-screen ad) and answers the back key itself, from
   // a before-scripts hook: the scripts do not see the key this frame.
   void TakeBackKey() { backKeyDown_ = false; }
+  // The desktop's Escape key, which closes what lies on top; the device back key exists only
+  // on Android. Taken like the back key by whatever answers it first.
+  void QueueEscapeKey() { escapeQueued_ = true; }
+  bool EscapeKeyDown() const { return escapeDown_; }
+  void TakeEscapeKey() { escapeDown_ = false; }
 
   // One frame: first runs, facilities, input, every-frame hooks, sequences, value animations,
   // end-of-frame facilities, end-of-frame destruction, a finished scene load, then the frame's
   // durable writes.
   void RunFrame(std::int64_t deltaMicros);
+
+  // The game time at which the next frame has work to do if no input comes: a fade, a scene
+  // load, queued input or a sequence waiting for a frame or a condition want the very next
+  // frame (the answer is then at most the present time); a sequence waiting some seconds wants
+  // the end of its wait. nullopt when nothing is waiting. The window sleeps until then.
+  std::optional<std::int64_t> NextStepMicros() const;
 
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -115,6 +127,8 @@ class Engine {
   std::vector<Vec2> taps_;
   bool backKeyQueued_ = false;
   bool backKeyDown_ = false;
+  bool escapeQueued_ = false;
+  bool escapeDown_ = false;
   bool quitRequested_ = false;
   std::vector<PendingLoad> pendingLoads_;
   int currentScene_ = -1;

@@ -9,7 +9,7 @@ namespace quindle {
 class FadeGroup final : public Component {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
+  void SetAlpha(float alpha) { Assign(alpha_, alpha < 0 ? 0.0f : (alpha > 1 ? 1.0f : alpha)); }
 
   bool BlocksTaps() const { return blocksTaps_; }
   void SetBlocksTaps(bool blocks) { blocksTaps_ = blocks; }

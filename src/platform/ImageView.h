@@ -11,14 +11,14 @@ namespace quindle {
 class ImageView final : public Component {
  public:
   PictureHandle GetPicture() const { return picture_; }
-  void SetPicture(PictureHandle picture) { picture_ = picture; }
+  void SetPicture(PictureHandle picture) { Assign(picture_, picture); }
 
   const Color& GetColor() const { return color_; }
-  void SetColor(const Color& color) { color_ = color; }
+  void SetColor(const Color& color) { Assign(color_, color); }
 
   // Switched off, it is neither drawn nor hit.
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled) { Assign(enabled_, enabled); }
 
   bool CatchesTaps() const { return catchesTaps_; }
   void SetCatchesTaps(bool catches) { catchesTaps_ = catches; }

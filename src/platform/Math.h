@@ -32,6 +32,8 @@ struct Quaternion {
   Vec3 Rotate(const Vec3& v) const;
   // The rotation's angle about z in degrees, as drawn (clockwise on screen, y pointing down).
   float ZDegrees() const;
+
+  friend bool operator==(const Quaternion&, const Quaternion&) = default;
 };
 
 // A 2D affine map: canvas = [a c; b d] * local + (tx, ty).

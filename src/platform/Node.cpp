@@ -14,6 +14,14 @@ std::string Component::Describe() const {
   return node_ == nullptr ? type : type + " on " + node_->Path();
 }
 
+void Component::MarkChanged() const {
+  if (node_ != nullptr) {
+    if (World* world = node_->GetWorld()) {
+      world->MarkChanged();
+    }
+  }
+}
+
 Node::Node(std::string name) : name_(std::move(name)) {
   auto transform = std::make_unique<Transform>();
   transform->node_ = this;
@@ -73,6 +81,9 @@ std::unique_ptr<Node> Node::Detach() {
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
+  if (World* world = GetWorld()) {
+    world->MarkChanged();
+  }
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
@@ -175,6 +186,9 @@ void Node::RefreshActive() {
     return;
   }
   activeInHierarchy_ = want;
+  if (World* world = GetWorld()) {
+    world->MarkChanged();
+  }
   NotifyComponents(want);
   for (Node* child : Children()) {
     if (activeInHierarchy_ != want) {

@@ -48,6 +48,19 @@ std::size_t SequenceRunner::RunningCount(const Script& owner) const {
   }));
 }
 
+std::optional<std::int64_t> SequenceRunner::NextStepMicros() const {
+  std::optional<std::int64_t> earliest;
+  for (const auto& e : entries_) {
+    if (e->stopped || !e->handle) {
+      continue;
+    }
+    const SequenceWait& w = e->handle.promise().wait;
+    const std::int64_t due = w.check != nullptr ? 0 : w.untilMicros;
+    earliest = earliest ? std::min(*earliest, due) : due;
+  }
+  return earliest;
+}
+
 bool SequenceRunner::Ready(const Entry& e) const {
   const FrameTime& t = engine_.Time();
   const SequenceWait& w = e.handle.promise().wait;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ class SequenceRunner {
   void StopAll(const Script& owner);
   // Resumes every sequence whose wait is over, in the order they were started.
   void Step();
+
+  // The game time at which the earliest waiting sequence may go on: its wait's end, or the
+  // next frame's time (0) for a wait on a frame or a condition; nullopt when none waits.
+  std::optional<std::int64_t> NextStepMicros() const;
 
   std::size_t RunningCount(const Script& owner) const;
   std::size_t Count() const { return entries_.size(); }

@@ -20,7 +20,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
   const Transform* parent = ParentTransform(*this);
-  localRotation_ = parent == nullptr ? world : parent->Rotation().Inverse() * world;
+  SetLocalRotation(parent == nullptr ? world : parent->Rotation().Inverse() * world);
 }
 
 Affine2 Transform::LocalMatrix() const {

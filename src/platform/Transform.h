@@ -10,19 +10,19 @@ namespace quindle {
 class Transform final : public Component {
  public:
   const Vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) { Assign(localPosition_, p); }
 
   const Quaternion& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, q); }
   Quaternion Rotation() const;  // in world space
   void SetRotation(const Quaternion& world);
   void SetRotationEuler(const Vec3& degrees) { SetRotation(Quaternion::FromEulerDegrees(degrees)); }
 
   const Vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) { Assign(localScale_, s); }
 
   const Vec2& Size() const { return size_; }
-  void SetSize(const Vec2& s) { size_ = s; }
+  void SetSize(const Vec2& s) { Assign(size_, s); }
 
   // Maps this node's local coordinates (origin at its centre) to canvas coordinates (origin at
   // the canvas centre).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -70,7 +71,14 @@ class World {
   void RegisterScript(Script& script);
   void QueueFirstRun(Script& script);
   void RunFirstRuns();
+  bool FirstRunsPending() const { return !firstRunQueue_.empty(); }
   void RunEveryFrame();
+
+  // Counts every change to what is drawn: a node shown, hidden, added or destroyed, a
+  // transform, picture, text or fade set to a new value. The window draws a frame only when it
+  // has moved since the frame it drew last.
+  std::uint64_t Changes() const { return changes_; }
+  void MarkChanged() { ++changes_; }
 
   // The registered instance of a singleton type; missing until registered.
   Ref<Script>& SingletonSlot(std::type_index type) { return singletons_[type]; }
@@ -86,6 +94,7 @@ class World {
   std::vector<Ref<Script>> firstRunQueue_;
   std::unordered_map<std::type_index, Ref<Script>> singletons_;
   std::vector<const Node*> keptRoots_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace quindle

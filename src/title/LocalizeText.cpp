@@ -10,9 +10,15 @@
 namespace quindle {
 
 void LocalizeText::OnCreated() {
-  if (GetEngine().Services().Get<Device>().IsJapanese()) {
-    Ref<TextLabel>(GetNode().Get<TextLabel>())->SetText(japaneseMessage);
+  Localize();
+}
+
+void LocalizeText::Localize() {
+  TextLabel& label = *Ref<TextLabel>(GetNode().Get<TextLabel>());
+  if (!authored_) {
+    authored_ = label.Text();
   }
+  label.SetText(GetEngine().Services().Get<Device>().IsJapanese() ? japaneseMessage : *authored_);
 }
 
 void LocalizeText::Reflect(SceneType<LocalizeText>& t) {

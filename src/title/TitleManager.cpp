@@ -4,9 +4,14 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/scene/TypeRegistrar.h"
+#include "title/LanguageButton.h"
 #include "title/SoundButton.h"
 
 namespace quindle {
+
+void TitleManager::OnCreated() {
+  LanguageButton::ApplyStoredSetting();
+}
 
 void TitleManager::OnShown() {
   HideDialog();

@@ -24,6 +24,8 @@ class TitleManager : public Script {
   void HideOptionDialog();
 
  protected:
+  // Hands the stored language choice to the device before any label below is localised.
+  void OnCreated() override;
   void OnShown() override;
   // Uncovers the screen when a fader exists; never makes one.
   void OnFirstRun() override;

@@ -66,15 +66,17 @@ AdOverlay& AdOverlay::Install(Engine& engine) {
   world.Keep(root);
   auto& overlay = root.Add<AdOverlay>();
   overlay.Build();
-  // A full-screen ad answers the back key as on a phone: it closes as its close button would, and
-  // the game under it never sees the key (the title screen would quit from under the ad).
+  // A full-screen ad answers the back key as on a phone, and the desktop's Escape alike: it
+  // closes as its close button would, and the game under it never sees the key (the title screen
+  // would quit from under the ad, a dialog under it would close).
   engine.AddBeforeScriptsHook([&engine] {
-    if (!engine.BackKeyDown()) {
+    if (!engine.BackKeyDown() && !engine.EscapeKeyDown()) {
       return;
     }
     AdsSdk& sdk = engine.Services().Get<AdsSdk>();
     if (sdk.Showing()) {
       engine.TakeBackKey();
+      engine.TakeEscapeKey();
       sdk.CloseShowingAd();
     }
   });

@@ -7,9 +7,9 @@
 namespace quindle {
 
 // The window's clock. Frames are measured on the real clock, each clamped so that a stall (a
-// dragged window, a debugger) does not leap game time ahead, and the loop is held to about 60
-// frames a second so that idle frames do not spin a core where presenting does not wait for
-// the display.
+// dragged window, a debugger) does not leap game time ahead; time while the game stands still
+// (a hidden window) is left out. While something moves, frames follow each other at about 60 a
+// second, so that they do not spin a core where presenting does not wait for the display.
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -20,13 +20,16 @@ class FramePacer {
 
   // The game time of the frame about to run: the real time since the previous one.
   std::int64_t NextDelta();
-  // Sleeps until the next frame is due.
-  void Wait();
+  // The game stands still from now on until the next NextDelta, which counts from then.
+  void Pause();
+  // How long until the next frame of a moving screen is due, counted from the previous one.
+  Clock::duration UntilNextFrame();
 
  private:
   std::function<Clock::time_point()> now_;
   Clock::time_point last_;
   Clock::time_point due_;
+  bool paused_ = false;
 };
 
 }  // namespace quindle

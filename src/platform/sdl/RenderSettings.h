@@ -7,9 +7,9 @@ namespace quindle {
 
 class OverlayPainter;
 
-// The font every text is set in: Japanese and Latin glyphs.
+// The font every text is set in: a proportional face with Japanese and Latin glyphs.
 inline constexpr const char* kDefaultFontFile =
-    "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
+    "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf";
 
 // What the window and the off-screen renderer draw with.
 struct RenderSettings {

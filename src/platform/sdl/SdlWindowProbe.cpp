@@ -19,7 +19,19 @@ Uint8 SdlButton(MouseButton button) {
 }
 
 SDL_Keycode SdlKey(WindowKey key) {
-  return key == WindowKey::Escape ? SDLK_ESCAPE : SDLK_F12;
+  switch (key) {
+    case WindowKey::Escape:
+      return SDLK_ESCAPE;
+    case WindowKey::F11:
+      return SDLK_F11;
+    case WindowKey::F12:
+      return SDLK_F12;
+    case WindowKey::AltEnter:
+      return SDLK_RETURN;
+    case WindowKey::Space:
+      return SDLK_SPACE;
+  }
+  return SDLK_UNKNOWN;
 }
 
 // The touch device the probe's fingers come from.
@@ -85,6 +97,7 @@ void SdlWindowProbe::Press(WindowKey key) {
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = SdlKey(key);
     event.key.keysym.scancode = SDL_GetScancodeFromKey(SdlKey(key));
+    event.key.keysym.mod = key == WindowKey::AltEnter ? KMOD_LALT : KMOD_NONE;
     SDL_PushEvent(&event);
   }
 }
@@ -95,11 +108,25 @@ void SdlWindowProbe::Close() {
   SDL_PushEvent(&event);
 }
 
+void SdlWindowProbe::Hide() {
+  SDL_HideWindow(window_);
+}
+
+void SdlWindowProbe::Show() {
+  SDL_ShowWindow(window_);
+}
+
+bool SdlWindowProbe::FullScreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 PixelImage SdlWindowProbe::Pixels() {
+  draw_();
   return ToPixelImage(ReadRendererPixels(renderer_).get());
 }
 
 void SdlWindowProbe::SavePicture(const std::filesystem::path& file) {
+  draw_();
   SavePng(ReadRendererPixels(renderer_).get(), file);
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "platform/sdl/WindowProbe.h"
 
 namespace quindle {
@@ -10,8 +12,13 @@ namespace quindle {
 // the same path as a person's.
 class SdlWindowProbe final : public WindowProbe {
  public:
-  SdlWindowProbe(SDL_Window* window, SDL_Renderer* renderer)
-      : window_(window), renderer_(renderer) {}
+  // `draw` draws this turn's frame if it has not been drawn; `presented` counts shown frames.
+  SdlWindowProbe(SDL_Window* window, SDL_Renderer* renderer, std::function<void()> draw,
+                 std::function<int()> presented)
+      : window_(window),
+        renderer_(renderer),
+        draw_(std::move(draw)),
+        presented_(std::move(presented)) {}
 
   Vec2 Size() const override;
   void Resize(int width, int height) override;
@@ -19,6 +26,10 @@ class SdlWindowProbe final : public WindowProbe {
   void Touch(Vec2 windowPoint) override;
   void Press(WindowKey key) override;
   void Close() override;
+  void Hide() override;
+  void Show() override;
+  bool FullScreen() const override;
+  int Presented() const override { return presented_(); }
   PixelImage Pixels() override;
   void SavePicture(const std::filesystem::path& file) override;
 
@@ -28,6 +39,8 @@ class SdlWindowProbe final : public WindowProbe {
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  std::function<void()> draw_;
+  std::function<int()> presented_;
 };
 
 }  // namespace quindle

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BuildInfo.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/Window.h"
 
@@ -40,6 +41,11 @@ SdlSubsystem VideoSession::Start() {
         std::string("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)") +
         kHint);
   }
+  // SDL reads the window's class when its video starts. Docks join a window to its menu entry
+  // by it: on X11 by the entry's StartupWMClass, on Wayland by the entry's file name. A class the
+  // user set is kept.
+  ::setenv("SDL_VIDEO_X11_WMCLASS", build_info::kWindowClass, 0);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", build_info::kApplicationId, 0);
   try {
     return SdlSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   } catch (const SdlError& e) {

@@ -21,6 +21,16 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       HandleKey(event.key);
       break;
+    case SDL_WINDOWEVENT:
+      redrawRequested_ = redrawRequested_ || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                         event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                         event.window.event == SDL_WINDOWEVENT_RESTORED;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      redrawRequested_ = true;
+      break;
     default:
       break;
   }
@@ -28,6 +38,22 @@ void WindowInput::Handle(const SDL_Event& event) {
 
 bool WindowInput::TakeScreenshotRequest() {
   return std::exchange(screenshotRequested_, false);
+}
+
+bool WindowInput::TakeFullScreenRequest() {
+  return std::exchange(fullScreenRequested_, false);
+}
+
+bool WindowInput::TakeRedrawRequest() {
+  return std::exchange(redrawRequested_, false);
+}
+
+void WindowInput::Escape() {
+  if (escapeIsBackKey_) {
+    engine_.QueueBackKey();
+  } else {
+    engine_.QueueEscapeKey();
+  }
 }
 
 void WindowInput::HandleMouse(const SDL_MouseButtonEvent& button) {
@@ -39,7 +65,7 @@ void WindowInput::HandleMouse(const SDL_MouseButtonEvent& button) {
   if (button.button == SDL_BUTTON_LEFT) {
     Tap(static_cast<float>(button.x), static_cast<float>(button.y));
   } else if (button.button == SDL_BUTTON_X1) {
-    engine_.QueueBackKey();
+    Escape();
   }
 }
 
@@ -49,11 +75,20 @@ void WindowInput::HandleKey(const SDL_KeyboardEvent& key) {
   }
   switch (key.keysym.sym) {
     case SDLK_ESCAPE:
+      Escape();
+      break;
     case SDLK_AC_BACK:
       engine_.QueueBackKey();
       break;
     case SDLK_F12:
       screenshotRequested_ = true;
+      break;
+    case SDLK_F11:
+      fullScreenRequested_ = true;
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      fullScreenRequested_ = fullScreenRequested_ || (key.keysym.mod & KMOD_ALT) != 0;
       break;
     default:
       break;

@@ -8,7 +8,7 @@
 namespace quindle {
 
 enum class MouseButton { Left, Right, Back };
-enum class WindowKey { Escape, F12 };
+enum class WindowKey { Escape, F11, F12, AltEnter, Space };
 
 // What a test or a scripted run may do to a running window between frames (see
 // WindowOptions::afterFrame). Input is posted as the system would deliver it and reaches the
@@ -27,8 +27,15 @@ class WindowProbe {
   virtual void Press(WindowKey key) = 0;
   // As if the player closed the window.
   virtual void Close() = 0;
+  // As if the window were hidden (minimised, on another workspace) and shown again.
+  virtual void Hide() = 0;
+  virtual void Show() = 0;
+  virtual bool FullScreen() const = 0;
+  // How many frames the window has shown so far.
+  virtual int Presented() const = 0;
 
-  // What the window shows in the frame just drawn, letterbox included.
+  // What the window shows in this turn's frame, letterbox included (drawn for the asking in a
+  // turn that drew none).
   virtual PixelImage Pixels() = 0;
   virtual void SavePicture(const std::filesystem::path& file) = 0;
 };

@@ -21,36 +21,47 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Options = DesktopDevice::Options;
 
-TEST(DesktopDeviceLanguage, ComesFromTheFirstLocaleVariableThatIsSet) {
+TEST(DesktopDeviceLanguage, ComesFromLanguageAsGettextReadsItThenTheFirstLocaleVariableSet) {
   struct Case {
+    const char* language;
     const char* lcAll;
     const char* lcMessages;
     const char* lang;
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {nullptr, nullptr, "ja_JP.UTF-8", "ja"},
-      {nullptr, nullptr, "ja", "ja"},
-      {nullptr, nullptr, "JA_jp", "ja"},
-      {nullptr, nullptr, "ja_JP@euro", "ja"},
-      {nullptr, nullptr, "fr_FR.UTF-8", "fr"},
-      {nullptr, nullptr, "de", "de"},
-      {nullptr, nullptr, "zh-Hant", "zh"},
-      {nullptr, nullptr, "C", "en"},
-      {nullptr, nullptr, "C.UTF-8", "en"},
-      {nullptr, nullptr, "POSIX", "en"},
-      {nullptr, nullptr, "fil_PH", "en"},
-      {nullptr, nullptr, nullptr, "en"},
-      {"", "", "", "en"},
-      {"en_US.UTF-8", "fr_FR", "ja_JP", "en"},  // LC_ALL overrides the others
-      {"", "fr_FR", "ja_JP", "fr"},             // an empty value counts as unset
-      {nullptr, "ja_JP", "en_GB", "ja"},
-      {"C", nullptr, "ja_JP", "en"},  // a set LC_ALL wins even when it names no language
+      {nullptr, nullptr, nullptr, "ja_JP.UTF-8", "ja"},
+      {nullptr, nullptr, nullptr, "ja", "ja"},
+      {nullptr, nullptr, nullptr, "JA_jp", "ja"},
+      {nullptr, nullptr, nullptr, "ja_JP@euro", "ja"},
+      {nullptr, nullptr, nullptr, "fr_FR.UTF-8", "fr"},
+      {nullptr, nullptr, nullptr, "de", "de"},
+      {nullptr, nullptr, nullptr, "zh-Hant", "zh"},
+      {nullptr, nullptr, nullptr, "C", "en"},
+      {nullptr, nullptr, nullptr, "C.UTF-8", "en"},
+      {nullptr, nullptr, nullptr, "POSIX", "en"},
+      {nullptr, nullptr, nullptr, "fil_PH", "en"},
+      {nullptr, nullptr, nullptr, nullptr, "en"},
+      {"", "", "", "", "en"},
+      {nullptr, "en_US.UTF-8", "fr_FR", "ja_JP", "en"},  // LC_ALL overrides the others
+      {nullptr, "", "fr_FR", "ja_JP", "fr"},             // an empty value counts as unset
+      {nullptr, nullptr, "ja_JP", "en_GB", "ja"},
+      {nullptr, "C", nullptr, "ja_JP", "en"},  // a set LC_ALL wins even when it names no language
+      // LANGUAGE comes first, as gettext reads it: its first entry naming a language.
+      {"ja_JP:en", "en_US.UTF-8", nullptr, nullptr, "ja"},
+      {"ja", nullptr, nullptr, "en_GB.UTF-8", "ja"},
+      {":en_US:ja", nullptr, nullptr, "ja_JP", "en"},
+      {"fil:ja", nullptr, nullptr, "en_GB", "ja"},
+      {"", nullptr, nullptr, "ja_JP", "ja"},
+      // ... except where the locale is C or unset, for which gettext ignores it.
+      {"ja", "C", nullptr, nullptr, "en"},
+      {"ja", nullptr, nullptr, "POSIX", "en"},
+      {"ja", nullptr, nullptr, nullptr, "en"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") +
-                 " " + (c.lang ? c.lang : "-"));
-    EXPECT_EQ(SystemLanguageFrom(c.lcAll, c.lcMessages, c.lang), c.expected);
+    SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " + (c.lcAll ? c.lcAll : "-") +
+                 " " + (c.lcMessages ? c.lcMessages : "-") + " " + (c.lang ? c.lang : "-"));
+    EXPECT_EQ(SystemLanguageFrom(c.language, c.lcAll, c.lcMessages, c.lang), c.expected);
   }
 }
 

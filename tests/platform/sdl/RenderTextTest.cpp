@@ -116,7 +116,7 @@ TEST_F(RenderTextTest, RevealedCharactersStandWhereTheWholeTextPutsThem) {
   Ink revealed = InkOf(Draw());
   EXPECT_NEAR(revealed.left, whole.left, 1);
   EXPECT_NEAR(revealed.top, whole.top, 1);
-  EXPECT_LT(revealed.right, whole.right - 40);
+  EXPECT_LT(revealed.right, whole.right - 25) << "\"llo\" is left out";
 }
 
 TEST_F(RenderTextTest, ScaledLabelScalesItsTextWithTheRect) {

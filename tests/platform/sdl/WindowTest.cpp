@@ -11,6 +11,7 @@
 #include "ScopedEnv.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/ImageView.h"
 #include "platform/Script.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Window.h"
@@ -30,12 +31,16 @@ class TapCounter : public Script {
   void OnClicked() { ++taps; }
 };
 
-class BackKeyCounter : public Script {
+class KeyCounter : public Script {
  public:
-  int presses = 0;
+  int backKeys = 0;
+  int escapes = 0;
 
  protected:
-  void OnEveryFrame() override { presses += GetEngine().BackKeyDown() ? 1 : 0; }
+  void OnEveryFrame() override {
+    backKeys += GetEngine().BackKeyDown() ? 1 : 0;
+    escapes += GetEngine().EscapeKeyDown() ? 1 : 0;
+  }
 };
 
 using Step = std::function<void(WindowProbe&)>;
@@ -55,11 +60,14 @@ class WindowTest : public testing::RenderFixture {
     return counter;
   }
 
-  // Runs the window, one step after each frame is drawn, and closes it after the last step.
-  int Run(std::vector<Step> steps) {
+  // Runs the window, one step after each turn of its loop, and closes it after the last step.
+  int Run(std::vector<Step> steps, const std::function<void(WindowOptions&)>& configure = {}) {
     WindowOptions options;
     options.render = Settings();
-    options.screenshotFolder = content.path();
+    options.screenshotFolder = content.path() / "shots";
+    if (configure) {
+      configure(options);
+    }
     std::size_t next = 0;
     options.afterFrame = [&](WindowProbe& probe) {
       if (next < steps.size()) {
@@ -136,18 +144,27 @@ TEST_F(WindowTest, CanvasIsScaledToFitAndLetterboxed) {
   EXPECT_TRUE(Near(square.At(630, 400), testing::kBlackPixel)) << "letterbox";
 }
 
-TEST_F(WindowTest, EscapeAndTheMouseBackButtonAreTheBackKeyAndF12TakesAScreenshot) {
+TEST_F(WindowTest, EscapeAndTheMouseBackButtonAreEscapeOnTheDesktopAndTheBackKeyOnAndroid) {
+  for (const bool android : {false, true}) {
+    auto& keys = Root("Watcher").Add<KeyCounter>();
+    Run({[](WindowProbe& p) { p.Press(WindowKey::Escape); },
+         [](WindowProbe& p) {
+           p.Click({10, 10}, MouseButton::Back);
+         },
+         [](WindowProbe&) {}},
+        [&](WindowOptions& o) { o.escapeIsBackKey = android; });
+    EXPECT_EQ(keys.escapes, android ? 0 : 2) << "android " << android;
+    EXPECT_EQ(keys.backKeys, android ? 2 : 0) << "android " << android;
+    world().ClearScene();
+  }
+}
+
+TEST_F(WindowTest, F12WritesAScreenshotIntoItsFolderMadeWhenMissing) {
   Backdrop(kRed);
-  auto& back = Root("Watcher").Add<BackKeyCounter>();
-  Run({[](WindowProbe& p) { p.Press(WindowKey::Escape); },
-       [](WindowProbe& p) {
-         p.Click({10, 10}, MouseButton::Back);
-       },
-       [](WindowProbe& p) { p.Press(WindowKey::F12); }, [](WindowProbe&) {}});
-  EXPECT_EQ(back.presses, 2);
+  Run({[](WindowProbe& p) { p.Press(WindowKey::F12); }, [](WindowProbe&) {}});
 
   std::vector<std::filesystem::path> shots;
-  for (const auto& entry : std::filesystem::directory_iterator(content.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(content.path() / "shots")) {
     if (entry.path().extension() == ".png") {
       shots.push_back(entry.path());
     }
@@ -172,6 +189,93 @@ class Quitter : public Script {
     }
   }
 };
+
+TEST_F(WindowTest, AFrameIsShownOnlyWhenSomethingInItChanged) {
+  ImageView& backdrop = *Backdrop(kWhite).Get<ImageView>();
+  std::vector<int> presented;
+  auto note = [&](WindowProbe& p) { presented.push_back(p.Presented()); };
+  Run({note, note, note,
+       [&](WindowProbe& p) {
+         backdrop.SetColor(kRed);
+         note(p);
+       },
+       note, note,
+       [&](WindowProbe& p) {
+         backdrop.SetColor(kRed);  // the same colour again: no change
+         note(p);
+       },
+       note});
+  // A turn's frame is shown after its step: the first turn's, and the one after the change.
+  EXPECT_THAT(presented, ::testing::ElementsAre(0, 1, 1, 1, 1, 2, 2, 2));
+}
+
+TEST_F(WindowTest, AHiddenWindowShowsNoFrameAndItsGameTimeStandsStill) {
+  ImageView& backdrop = *Backdrop(kWhite).Get<ImageView>();
+  int presentedBefore = 0;
+  std::int64_t timeBefore = 0;
+  std::vector<int> presentedHidden;
+  std::vector<std::int64_t> timeHidden;
+  auto hidden = [&](WindowProbe& p) {
+    backdrop.SetColor(backdrop.GetColor() == kRed ? kWhite : kRed);  // a change every turn
+    presentedHidden.push_back(p.Presented());
+    timeHidden.push_back(engine.Time().nowMicros);
+  };
+  std::int64_t timeShown = 0;
+  int presentedShown = 0;
+  Run({[](WindowProbe&) {},
+       [&](WindowProbe& p) {
+         presentedBefore = p.Presented();
+         timeBefore = engine.Time().nowMicros;
+         p.Hide();
+       },
+       hidden, hidden, hidden, hidden, [](WindowProbe& p) { p.Show(); }, [](WindowProbe&) {},
+       [&](WindowProbe& p) {
+         presentedShown = p.Presented();
+         timeShown = engine.Time().nowMicros;
+       }});
+  EXPECT_THAT(presentedHidden, ::testing::Each(presentedBefore));
+  EXPECT_THAT(timeHidden, ::testing::Each(timeBefore)) << "the game's clock stands still";
+  EXPECT_GT(presentedShown, presentedBefore) << "shown again, it draws again";
+  EXPECT_LT(timeShown - timeBefore, 3 * FramePacer::kMaxDeltaMicros)
+      << "the time it was hidden is not counted";
+}
+
+TEST_F(WindowTest, F11AndAltEnterSwitchFullScreenAndTheWindowsPlaceIsKept) {
+  Backdrop(kWhite);
+  std::vector<bool> full;
+  std::optional<WindowGeometry> kept;
+  auto keep = [&](WindowOptions& o) {
+    o.keepGeometry = [&](const WindowGeometry& g) { kept = g; };
+  };
+  auto note = [&](WindowProbe& p) { full.push_back(p.FullScreen()); };
+  Run({[](WindowProbe& p) { p.Resize(400, 720); }, [](WindowProbe& p) { p.Press(WindowKey::F11); },
+       note, [](WindowProbe& p) { p.Press(WindowKey::AltEnter); }, note,
+       [](WindowProbe& p) { p.Press(WindowKey::F11); }, note},
+      keep);
+  EXPECT_THAT(full, ::testing::ElementsAre(true, false, true));
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->fullScreen);
+  EXPECT_EQ(kept->width, 400) << "the size it has when windowed";
+  EXPECT_EQ(kept->height, 720);
+
+  // Opened where it was: full screen, and windowed again at the size it had.
+  const WindowGeometry last = *kept;
+  full.clear();
+  Vec2 size;
+  Run({note, [](WindowProbe& p) { p.Press(WindowKey::F11); },
+       [&](WindowProbe& p) {
+         note(p);
+         size = p.Size();
+       }},
+      [&](WindowOptions& o) {
+        keep(o);
+        o.geometry = last;
+      });
+  EXPECT_THAT(full, ::testing::ElementsAre(true, false));
+  EXPECT_EQ(size.x, 400);
+  EXPECT_EQ(size.y, 720);
+  EXPECT_FALSE(kept->fullScreen);
+}
 
 TEST_F(WindowTest, TheLoopEndsWhenTheGameQuitsOrTheWindowCloses) {
   Root("Quitter").Add<Quitter>();
