@@ -45,8 +45,8 @@ int RunHeadless(const Options& options) {
 // The language the window speaks before the game's device exists.
 std::string WindowLanguage(const Options& options) {
   return options.language ? *options.language
-                          : SystemLanguageFrom(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                               std::getenv("LANG"));
+                          : SystemLanguageFrom(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                               std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 int RunWindowed(const Options& options) {
