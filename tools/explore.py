@@ -797,7 +797,7 @@ def finish_from(args):
     work = tempfile.mkdtemp(prefix="quindle-finish-")
     run = None
     try:
-        run = Run(Stage(), args.binary, RUN_OPTIONS[0][1], args.finish, work)
+        run = Run(Stage(args.binary), args.binary, RUN_OPTIONS[0][1], args.finish, work)
         finish(run)
     except Finding as f:
         tail = "\n    ".join(run.script[-12:]) if run else ""

@@ -118,15 +118,15 @@ void TamselItemDialog::LeverUp() {
 }
 
 Sequence TamselItemDialog::animeOpenCapsule() {
-  return animeCombination(capsuleButton, capsuleAnimeParam, "", stage::CupboardKey);
+  return PlayCombination(capsuleButton, capsuleAnimeParam, "", stage::CupboardKey);
 }
 
 Sequence TamselItemDialog::animeFireMatch() {
-  return animeCombination(matchButton, matchAnimeParam, "fire", stage::LitMatch);
+  return PlayCombination(matchButton, matchAnimeParam, "fire", stage::LitMatch);
 }
 
-Sequence TamselItemDialog::animeCombination(Ref<Node> button, AnimeParameter anime,
-                                            std::string endSound, ItemTypes result) {
+Sequence TamselItemDialog::PlayCombination(Ref<Node> button, AnimeParameter anime,
+                                           std::string endSound, ItemTypes result) {
   ShowWhen(button, false);
   HiddenUILayer hiddenUI(true);
   for (PictureHandle picture : anime.AnimeSprites) {

@@ -71,8 +71,8 @@ class TamselItemDialog : public ItemDialog {
   Sequence animeFireMatch();
   // The pictures of a combination with the UI layer hidden, then `endSound` (none when empty)
   // and the resulting item shown. Stopped mid-way (the close-up closed), the UI layer comes back.
-  Sequence animeCombination(Ref<Node> button, AnimeParameter anime, std::string endSound,
-                            ItemTypes result);
+  Sequence PlayCombination(Ref<Node> button, AnimeParameter anime, std::string endSound,
+                           ItemTypes result);
 
   // Swaps `from` for `to` in the bar: out first, so `to` always finds a free slot.
   static void Exchange(ItemTypes from, ItemTypes to);
