@@ -153,6 +153,26 @@ std::string Text(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// f(i, folder) for every i below `count`, `jobs` at a time, each in an empty folder of its own
+// under `work`; the results in the order of i.
+template <class F>
+auto SideBySide(std::size_t count, int jobs, const fs::path& work, const F& f) {
+  std::vector<decltype(f(std::size_t{}, fs::path{}))> results;
+  const auto step = static_cast<std::size_t>(std::max(jobs, 1));
+  for (std::size_t from = 0; from < count; from += step) {
+    std::vector<std::future<typename decltype(results)::value_type>> batch;
+    for (std::size_t i = from; i < std::min(count, from + step); ++i) {
+      const fs::path each = work / ("kill-" + std::to_string(i));
+      fs::create_directories(each);
+      batch.push_back(std::async(std::launch::async, [&f, i, each] { return f(i, each); }));
+    }
+    for (auto& result : batch) {
+      results.push_back(result.get());
+    }
+  }
+  return results;
+}
+
 const std::vector<std::string> kRenames = {"-e", "trace=rename,renameat,renameat2"};
 
 bool HaveStrace() {
@@ -251,25 +271,16 @@ TEST(SigkillCrash, FromTheRecordLeftByAKillAtAnyReplacementTheStageCanBeFinished
       chosen.push_back(points[1 + i * (points.size() - 2) / (kSample - 1)]);
     }
   }
-  const std::size_t jobs = static_cast<std::size_t>(EnvNumber("QUINDLE_CRASH_JOBS", 2));
   std::vector<std::string> failures;
-  for (std::size_t from = 0; from < chosen.size(); from += jobs) {
-    std::vector<std::future<std::string>> batch;
-    for (std::size_t i = from; i < std::min(chosen.size(), from + jobs); ++i) {
-      const fs::path each = work.path() / ("kill-" + std::to_string(i));
-      fs::create_directories(each);
-      batch.push_back(std::async(std::launch::async, [&all, point = chosen[i], each] {
-        return KillAndFinish(point, all, each);
-      }));
+  for (const std::string& failure :
+       SideBySide(chosen.size(), EnvNumber("QUINDLE_CRASH_JOBS", 2), work.path(),
+                  [&](std::size_t i, const fs::path&each) {
+                    return KillAndFinish(chosen[i], all, each);
+                  })) {
+    if (!failure.empty()) {
+      ADD_FAILURE() << failure;
+      failures.push_back(failure);
     }
-    for (auto& result : batch) {
-      if (std::string failure = result.get(); !failure.empty()) {
-        failures.push_back(failure);
-      }
-    }
-  }
-  for (const std::string& failure : failures) {
-    ADD_FAILURE() << failure;
   }
   std::cout << "[ crash    ] " << chosen.size() << " of the walkthrough's " << points.size()
             << " record replacements killed with SIGKILL; the stage was finished from "
@@ -427,28 +438,23 @@ TEST(SigkillCrash, EveryKillAcrossTheWalkthroughLeavesARecordTheGameStoodAtAndTh
 
   std::mt19937 random(std::random_device{}());
   const int kills = EnvNumber("QUINDLE_CRASH_KILLS", 8);
-  const int jobs = EnvNumber("QUINDLE_CRASH_JOBS", 1);
   std::uniform_real_distribution<double> moment(0, stood.seconds[0] + stood.seconds[1]);
+  std::vector<double> moments;
+  for (int kill = 0; kill < kills; ++kill) {
+    moments.push_back(moment(random));
+  }
   std::map<Outcome, int> outcomes;
   std::set<Bytes> seen;
-  for (int from = 0; from < kills; from += jobs) {
-    std::vector<std::future<RandomKill>> batch;
-    for (int kill = from; kill < std::min(kills, from + jobs); ++kill) {
-      const fs::path each = work.path() / ("kill-" + std::to_string(kill));
-      fs::create_directories(each);
-      batch.push_back(std::async(std::launch::async, [&stood, at = moment(random), each] {
-        return KillAtRandom(stood, at, each);
-      }));
+  for (const RandomKill& kill : SideBySide(moments.size(), EnvNumber("QUINDLE_CRASH_JOBS", 1),
+                                           work.path(), [&](std::size_t i, const fs::path&each) {
+                                             return KillAtRandom(stood, moments[i], each);
+                                           })) {
+    outcomes[kill.outcome] += 1;
+    if (!kill.record.empty()) {
+      seen.insert(kill.record);
     }
-    for (auto& result : batch) {
-      const RandomKill kill = result.get();
-      outcomes[kill.outcome] += 1;
-      if (!kill.record.empty()) {
-        seen.insert(kill.record);
-      }
-      if (!kill.message.empty()) {
-        ADD_FAILURE() << kill.message;
-      }
+    if (!kill.message.empty()) {
+      ADD_FAILURE() << kill.message;
     }
   }
   std::cout << "[ crash    ] " << kills
