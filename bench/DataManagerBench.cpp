@@ -1,4 +1,5 @@
-// The cost of one durable progress save through the store (SaveFlagStatus) against the bare
+// The cost of one durable progress save through the store (SaveFlagStatus, and the end of the
+// frame that writes it) against the bare
 // durable write of the same 1239 bytes (write, fsync, rename, folder fsync). Both run alternately
 // in one loop and one folder, so that they meet the same disk state; the order flips every
 // iteration. `ratio` is the store's time over the bare write's.
@@ -46,6 +47,7 @@ void BM_SaveFlagStatusAgainstBareWrite(benchmark::State& state) {
     clear = !clear;
     auto store = [&] {
       data.SaveFlagStatus(LogicFlags::LogicFlag001, clear ? LogicStatus::Clear : LogicStatus::None);
+      engine.CommitFrameChanges();
     };
     auto bare = [&] { BareDurableWrite(folder_fd, "Bare", record); };
     if (clear) {

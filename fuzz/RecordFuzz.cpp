@@ -44,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     manager.getItemStatus(static_cast<ItemTypes>(id));
   }
   for (int id = 0; id < 200; ++id) {
-    manager.GetFlagStatus(static_cast<LogicFlags>(id));
+    // A state, or the item a sort plate carries (-1 reading as an empty plate).
+    const int value = static_cast<int>(manager.GetFlagStatus(static_cast<LogicFlags>(id)));
+    if (value < -1 || value > static_cast<int>(ItemTypes::Item050)) {
+      __builtin_trap();
+    }
   }
   manager.SaveFlagStatus(LogicFlags::LogicFlag001, LogicStatus::Clear);
   node.Destroy();

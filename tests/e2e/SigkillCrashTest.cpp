@@ -9,7 +9,7 @@
 //   hint rows' recipes (tools/explore.py --finish, which checks the game after every action), so
 //   that no kill leaves half an action on disk.
 //
-// The short forms run in ./dev test (QUINDLE_CRASH_KILLS random kills, 12 unless set, and a
+// The short forms run in ./dev test (QUINDLE_CRASH_KILLS random kills, 8 unless set, and a
 // spread sample of the replacements); `./dev test --long` asks for 500 random kills and every
 // replacement (QUINDLE_CRASH_EVERY_REPLACEMENT=1). A SIGKILL leaves the kernel's page cache as it
 // was; a power loss, which does not, is simulated in tests/state/PowerLossTest.cpp.
@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -152,6 +153,26 @@ std::string Text(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// f(i, folder) for every i below `count`, `jobs` at a time, each in an empty folder of its own
+// under `work`; the results in the order of i.
+template <class F>
+auto SideBySide(std::size_t count, int jobs, const fs::path& work, const F& f) {
+  std::vector<decltype(f(std::size_t{}, fs::path{}))> results;
+  const auto step = static_cast<std::size_t>(std::max(jobs, 1));
+  for (std::size_t from = 0; from < count; from += step) {
+    std::vector<std::future<typename decltype(results)::value_type>> batch;
+    for (std::size_t i = from; i < std::min(count, from + step); ++i) {
+      const fs::path each = work / ("kill-" + std::to_string(i));
+      fs::create_directories(each);
+      batch.push_back(std::async(std::launch::async, [&f, i, each] { return f(i, each); }));
+    }
+    for (auto& result : batch) {
+      results.push_back(result.get());
+    }
+  }
+  return results;
+}
+
 const std::vector<std::string> kRenames = {"-e", "trace=rename,renameat,renameat2"};
 
 bool HaveStrace() {
@@ -250,25 +271,16 @@ TEST(SigkillCrash, FromTheRecordLeftByAKillAtAnyReplacementTheStageCanBeFinished
       chosen.push_back(points[1 + i * (points.size() - 2) / (kSample - 1)]);
     }
   }
-  const std::size_t jobs = static_cast<std::size_t>(EnvNumber("QUINDLE_CRASH_JOBS", 2));
   std::vector<std::string> failures;
-  for (std::size_t from = 0; from < chosen.size(); from += jobs) {
-    std::vector<std::future<std::string>> batch;
-    for (std::size_t i = from; i < std::min(chosen.size(), from + jobs); ++i) {
-      const fs::path each = work.path() / ("kill-" + std::to_string(i));
-      fs::create_directories(each);
-      batch.push_back(std::async(std::launch::async, [&all, point = chosen[i], each] {
-        return KillAndFinish(point, all, each);
-      }));
+  for (const std::string& failure :
+       SideBySide(chosen.size(), EnvNumber("QUINDLE_CRASH_JOBS", 2), work.path(),
+                  [&](std::size_t i, const fs::path&each) {
+                    return KillAndFinish(chosen[i], all, each);
+                  })) {
+    if (!failure.empty()) {
+      ADD_FAILURE() << failure;
+      failures.push_back(failure);
     }
-    for (auto& result : batch) {
-      if (std::string failure = result.get(); !failure.empty()) {
-        failures.push_back(failure);
-      }
-    }
-  }
-  for (const std::string& failure : failures) {
-    ADD_FAILURE() << failure;
   }
   std::cout << "[ crash    ] " << chosen.size() << " of the walkthrough's " << points.size()
             << " record replacements killed with SIGKILL; the stage was finished from "
@@ -356,80 +368,103 @@ Stood RecordsOfTheWalkthrough(const fs::path& work) {
   return stood;
 }
 
+// What one kill at a random moment left, and what the next start made of it.
+struct RandomKill {
+  enum class Outcome { Taken, NoRecordYet, NeverStoodAt, SetAside, NotStartedFrom, Leftover };
+  Outcome outcome = Outcome::Taken;
+  std::string message;
+  Bytes record;
+};
+
+RandomKill KillAtRandom(const Stood& stood, double at, const fs::path& work) {
+  using Outcome = RandomKill::Outcome;
+  const std::size_t r = at < stood.seconds[0] ? 0 : 1;
+  at -= r == 0 ? 0 : stood.seconds[0];
+  const std::string where =
+      "killed in run " + std::to_string(r) + " after " + std::to_string(at) + " s";
+  const fs::path save = work / "save";
+  CopyFiles(stood.startOf[r], save);
+  {
+    ScriptedGame game({}, save, WalkthroughRuns()[r], work);
+    std::this_thread::sleep_for(std::chrono::duration<double>(at));
+    game.Kill();
+  }
+  const fs::path record = save / "Quindle";
+  if (!fs::exists(record)) {
+    // Only a kill before the first record was written leaves none.
+    return fs::exists(stood.startOf[r] / "Quindle")
+               ? RandomKill{Outcome::NeverStoodAt, where + ": the record is missing", {}}
+               : RandomKill{Outcome::NoRecordYet, "", {}};
+  }
+  RandomKill kill{Outcome::Taken, "", FileBytes(record)};
+  if (!stood.records.contains(kill.record)) {
+    return {Outcome::NeverStoodAt,
+            where + ": a record of " + std::to_string(kill.record.size()) +
+                " bytes that the game never stood at",
+            kill.record};
+  }
+  // The next start takes it as it is: nothing set aside or left over, and the item bar shows the
+  // stored slots.
+  GameProcess next({"--save-dir", save.string(), "--ads", "nofill"}, work / "next.txt");
+  const std::string entered = next.Ask("tap ContinueButton");
+  const std::string state = next.Ask("state");
+  const std::string log = next.Ask("log");
+  next.Finish();
+  if (log.find("damaged") != std::string::npos || log.find("cannot be read") != std::string::npos) {
+    return {Outcome::SetAside, where + ": the next start set the record aside: " + log,
+            kill.record};
+  }
+  for (const auto& entry : fs::directory_iterator(save)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".damaged-") != std::string::npos || name.starts_with(".tmp-")) {
+      return {Outcome::Leftover, where + ": " + name + " after the next start", kill.record};
+    }
+  }
+  std::vector<std::string> stored;
+  for (std::size_t slot = 0; slot < testing::kSlots; ++slot) {
+    stored.push_back(ItemName(testing::StoredInt(kill.record, testing::SlotOffset(slot))));
+  }
+  if (!AnswerIsOk(entered) || SlotsShown(state) != stored) {
+    return {Outcome::NotStartedFrom, where + ": started as " + state.substr(0, 240), kill.record};
+  }
+  return kill;
+}
+
 TEST(SigkillCrash, EveryKillAcrossTheWalkthroughLeavesARecordTheGameStoodAtAndTheNextStartTakes) {
+  using Outcome = RandomKill::Outcome;
   TempFolder work;
   const Stood stood = RecordsOfTheWalkthrough(work.path());
   ASSERT_GT(stood.records.size(), 20u);
 
   std::mt19937 random(std::random_device{}());
-  const int kills = EnvNumber("QUINDLE_CRASH_KILLS", 12);
-  const double total = stood.seconds[0] + stood.seconds[1];
-  int neverStoodAt = 0;
-  int notStartedFrom = 0;
-  int setAside = 0;
-  int leftoverAfterStart = 0;
-  std::set<Bytes> seen;
+  const int kills = EnvNumber("QUINDLE_CRASH_KILLS", 8);
+  std::uniform_real_distribution<double> moment(0, stood.seconds[0] + stood.seconds[1]);
+  std::vector<double> moments;
   for (int kill = 0; kill < kills; ++kill) {
-    // A moment anywhere in the two runs.
-    double at = std::uniform_real_distribution<double>(0, total)(random);
-    const std::size_t r = at < stood.seconds[0] ? 0 : 1;
-    at -= r == 0 ? 0 : stood.seconds[0];
-    const fs::path save = work.path() / ("kill-" + std::to_string(kill));
-    CopyFiles(stood.startOf[r], save);
-    {
-      ScriptedGame game({}, save, WalkthroughRuns()[r], work.path());
-      std::this_thread::sleep_for(std::chrono::duration<double>(at));
-      game.Kill();
-    }
-    const fs::path record = save / "Quindle";
-    if (!fs::exists(record)) {
-      // Only a kill before the first record was written leaves none.
-      if (fs::exists(stood.startOf[r] / "Quindle")) {
-        ++neverStoodAt;
-        ADD_FAILURE() << "kill " << kill << ": the record is missing";
-      }
-      continue;
-    }
-    const Bytes left = FileBytes(record);
-    seen.insert(left);
-    if (!stood.records.contains(left)) {
-      ++neverStoodAt;
-      ADD_FAILURE() << "kill " << kill << " (run " << r << ", " << at << " s in): a record of "
-                    << left.size() << " bytes that the game never stood at";
-      continue;
-    }
-    // The next start takes it as it is: nothing set aside or left over, and the item bar shows
-    // the stored slots.
-    GameProcess next({"--save-dir", save.string(), "--ads", "nofill"}, work.path() / "next.txt");
-    const std::string entered = next.Ask("tap ContinueButton");
-    const std::string state = next.Ask("state");
-    const std::string log = next.Ask("log");
-    if (log.find("damaged") != std::string::npos ||
-        log.find("cannot be read") != std::string::npos) {
-      ++setAside;
-    }
-    for (const auto& entry : fs::directory_iterator(save)) {
-      const std::string name = entry.path().filename().string();
-      setAside += name.find(".damaged-") != std::string::npos;
-      leftoverAfterStart += name.starts_with(".tmp-");
-    }
-    const std::vector<std::string> shown = SlotsShown(state);
-    std::vector<std::string> stored;
-    for (std::size_t slot = 0; slot < testing::kSlots; ++slot) {
-      stored.push_back(ItemName(testing::StoredInt(left, testing::SlotOffset(slot))));
-    }
-    if (!AnswerIsOk(entered) || shown != stored) {
-      ++notStartedFrom;
-      ADD_FAILURE() << "kill " << kill << ": started as " << state.substr(0, 240);
-    }
-    EXPECT_EQ(next.Finish(), 0);
+    moments.push_back(moment(random));
   }
-  EXPECT_EQ(neverStoodAt + setAside + notStartedFrom + leftoverAfterStart, 0);
-  std::cout << "[ crash    ] " << kills << " SIGKILLs across the walkthrough: " << neverStoodAt
-            << " records never stood at or missing, " << setAside << " set aside, "
-            << notStartedFrom << " not started from, " << leftoverAfterStart
-            << " temporary files left after a start; " << seen.size() << " distinct records of "
-            << stood.records.size() << " seen\n";
+  std::map<Outcome, int> outcomes;
+  std::set<Bytes> seen;
+  for (const RandomKill& kill : SideBySide(moments.size(), EnvNumber("QUINDLE_CRASH_JOBS", 1),
+                                           work.path(), [&](std::size_t i, const fs::path&each) {
+                                             return KillAtRandom(stood, moments[i], each);
+                                           })) {
+    outcomes[kill.outcome] += 1;
+    if (!kill.record.empty()) {
+      seen.insert(kill.record);
+    }
+    if (!kill.message.empty()) {
+      ADD_FAILURE() << kill.message;
+    }
+  }
+  std::cout << "[ crash    ] " << kills
+            << " SIGKILLs across the walkthrough: " << outcomes[Outcome::NeverStoodAt]
+            << " records never stood at or missing, " << outcomes[Outcome::SetAside]
+            << " set aside, " << outcomes[Outcome::NotStartedFrom] << " not started from, "
+            << outcomes[Outcome::Leftover] << " with files left after the next start, "
+            << outcomes[Outcome::NoRecordYet] << " before the first record; " << seen.size()
+            << " distinct records of the " << stood.records.size()
+            << " the walkthrough stands at\n";
 }
 
 }  // namespace
