@@ -19,7 +19,7 @@ from pathlib import Path
 
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, ORANGE, PINK, PURPLE,
                     RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
-from shared import colour_mark, num as n, svg, vgradient as vgrad
+from shared import arrow_row, colour_mark, num as n, svg, vgradient as vgrad
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "02"
@@ -1444,9 +1444,19 @@ def splash(cx, cy, r=80):
 
 
 SEAL_AT = (360, 330)
+# The splashes of the swim to the island, in order: the island keypad's clue. Each leaves its
+# arrow on the water, in a row that the arrival and the island's beach keep in sight.
+SPLASH_ORDER = ("left", "up", "right", "down", "left")
 
 
-def swim_view(splash_side=None, stage="swim"):
+def splash_trail(count):
+    """The first `count` splashes' arrows left on the water, in the row along the bottom."""
+    if not count:
+        return ""
+    return arrow_row(SPLASH_ORDER[:count], 130, 590, 830, 64)
+
+
+def swim_view(splash_side=None, stage="swim", trail=0):
     defs = water_defs("sea") + sky_defs()
     if stage == "arrive":
         b = rect(0, 0, 720, 900, "url(#sea)")
@@ -1466,6 +1476,7 @@ def swim_view(splash_side=None, stage="swim"):
     b += sealion_back(*SEAL_AT)
     if splash_side:
         b += splash(*SPLASH_AT[splash_side], {"down": 66, "up": 72}.get(splash_side, 80))
+    b += splash_trail(trail)
     return svg(b, defs=defs)
 
 
@@ -1618,11 +1629,12 @@ PICTURES = {
     "balloon_candy": balloon_candy,
     "swim_start": lambda: swim_view(stage="start"),
     "swim": lambda: swim_view(),
-    "swim_splash_left": lambda: swim_view("left"),
-    "swim_splash_up": lambda: swim_view("up"),
-    "swim_splash_right": lambda: swim_view("right"),
-    "swim_splash_down": lambda: swim_view("down"),
-    "swim_arrive": lambda: swim_view(stage="arrive"),
+    "swim_splash_left": lambda: swim_view("left", trail=1),
+    "swim_splash_up": lambda: swim_view("up", trail=2),
+    "swim_splash_right": lambda: swim_view("right", trail=3),
+    "swim_splash_down": lambda: swim_view("down", trail=4),
+    "swim_splash_left2": lambda: swim_view("left", trail=5),
+    "swim_arrive": lambda: swim_view(stage="arrive", trail=5),
     "water": water,
     "water_bottle": water_bottle,
     "water_net": water_net,

@@ -436,13 +436,18 @@ def painting_symbol(name):
 
 
 def painting(name, lit=0):
+    """A painting on the wall in a frame that stands out like a big push plate: a brass edge and
+    four brass studs, raised on its shadow, so that it reads as something to press."""
     out = []
     if lit:
         colour = PAINT_GLOW[name]
         out.append(rect(-96, -96, 192, 192, rx=40, fill=colour, opacity=0.22 * lit))
         out.append(rect(-88, -88, 176, 176, rx=30, fill=colour, opacity=0.2 * lit))
-    out.append(rect(-84, -80, 168, 168, rx=10, fill=BLACK, opacity=0.25))
-    out.append(rect(-80, -80, 160, 160, rx=10, fill=WOOD, stroke=WOOD_D, stroke_width=4))
+    out.append(rect(-82, -76, 168, 168, rx=12, fill=BLACK, opacity=0.35))
+    out.append(rect(-80, -80, 160, 160, rx=10, fill=WOOD, stroke=BRASS_D, stroke_width=5))
+    for sx in (-70, 70):
+        for sy in (-70, 70):
+            out.append(circle(sx, sy, 5, fill=BRASS, stroke=BRASS_D, stroke_width=2))
     out.append(rect(-66, -66, 132, 132, rx=4, fill=WOOD_D))
     out.append(painting_symbol(name))
     out.append(rect(-62, -62, 124, 124, fill="none", stroke=WOOD_D, stroke_width=3))
@@ -452,11 +457,15 @@ def painting(name, lit=0):
 
 
 def keystone():
-    """The round keystone, 120 x 120 around (0, 0): a carved crystal ball on its stand."""
+    """The round keystone, 120 x 120 around (0, 0): a push button in a brass ring, raised on its
+    shadow, with the carved crystal ball on its stand in the middle, so that it reads as the
+    control that checks the order."""
     return "\n".join([
-        circle(0, 3, 56, fill=BLACK, opacity=0.25),
-        circle(0, 0, 56, fill=STONE_L, stroke=STONE_D, stroke_width=4),
-        circle(0, 0, 44, fill="none", stroke=STONE_D, stroke_width=3, opacity=0.7),
+        circle(0, 5, 57, fill=BLACK, opacity=0.35),
+        circle(0, 0, 57, fill=BRASS, stroke=BRASS_D, stroke_width=4),
+        circle(0, -2, 46, fill=STONE_L, stroke=STONE_D, stroke_width=3),
+        path("M-38 -20 A42 42 0 0 1 20 -40", fill="none", stroke="#FFFFFF", stroke_width=5,
+             stroke_linecap="round", opacity=0.55),
         circle(0, -8, 20, fill=STONE, stroke=INK, stroke_width=4),
         path("M-14 12 L14 12 L20 26 L-20 26 Z", fill=STONE, stroke=INK, stroke_width=4,
              stroke_linejoin="round"),
@@ -615,6 +624,16 @@ def hearth_face(state):
     out.append(path("M40 0 L680 0 L660 130 L60 130 Z", fill=STONE_2, stroke=STONE_D,
                     stroke_width=5))
     out.append(stone_blocks(60, 4, 660, 126, bw=120, bh=42))
+    # A carving on the hood: a feather burning at its tip over the logs, what this fire is lit
+    # with.
+    out.append(circle(360, 64, 46, fill=STONE_L, stroke=STONE_D, stroke_width=4))
+    out.append(path("M334 96 L386 96 M340 104 L380 88 M340 88 L380 104", fill="none", stroke=INK,
+                    stroke_width=5, stroke_linecap="round"))
+    out.append(path("M352 84 Q346 58 366 36 Q378 54 368 80 Z", fill="#FFFFFF", stroke=INK,
+                    stroke_width=3, stroke_linejoin="round"))
+    out.append(path("M352 84 L372 42", fill="none", stroke=INK, stroke_width=2))
+    out.append(path("M366 40 Q358 26 368 14 Q372 26 380 22 Q382 36 372 42 Z", fill=ORANGE,
+                    stroke=RED, stroke_width=2.5, stroke_linejoin="round"))
     out.append(rect(30, 118, 660, 54, rx=10, fill=WOOD, stroke=WOOD_D, stroke_width=6))
     out.append(rect(30, 150, 660, 14, fill=WOOD_D, opacity=0.5))
     out.append(stone_blocks(60, 172, 660, 800, bw=100, bh=56))

@@ -16,6 +16,8 @@ import math
 import re
 from pathlib import Path
 
+from areas import area
+from shared import arrow_row
 from shared import (CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, SKY, STONE, STONE_DARK, WATER,
                     WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as gradient)
 
@@ -479,6 +481,8 @@ def beach():
     body += palm(96, 880, 124, 330, 1.0)
     body += f'  <ellipse cx="400" cy="656" rx="170" ry="22" fill="{SAND_LINE}" opacity="0.45"/>\n'
     body += sealion_side(250, 440, 1.0, saddle=True)  # the saddle cloth it swam over in
+    # The splashes' arrows of the swim, still on the water in their row (the keypad's clue).
+    body += arrow_row(area("02").SPLASH_ORDER, 210, 600, 385, 50)
     body += pebbles(600, 800) + pebbles(250, 850)
     return svg(body, defs=OUTDOOR_DEFS)
 

@@ -105,3 +105,31 @@ def colour_mark(colour, cx, cy, size, fill=MARK_FILL, stroke=MARK_LINE, opacity=
     extra = f' opacity="{num(opacity)}"' if opacity is not None else ""
     return (f'<path d="{mark_outline(MARKS[colour], cx, cy, size)}" fill="{fill}" '
             f'stroke="{stroke}" stroke-width="{num(sw)}" stroke-linejoin="round"{extra}/>')
+
+
+def foam_arrow(cx, cy, direction, length, fill="#FFFFFF", stroke="#CFEAF5", opacity=0.95):
+    """A white foam arrow on water, centred at (cx, cy), `length` long, pointing "left", "up",
+    "right" or "down": the mark a splash leaves. Returned as one <path> element's line."""
+    h, w = length / 2, length * 0.22
+    head = length * 0.42
+    # Drawn pointing right around (0, 0), then turned.
+    d = (f"M{num(-h)} {num(-w / 2)} L{num(h - head)} {num(-w / 2)} L{num(h - head)} {num(-w * 1.5)} "
+         f"L{num(h)} 0 L{num(h - head)} {num(w * 1.5)} L{num(h - head)} {num(w / 2)} "
+         f"L{num(-h)} {num(w / 2)} Z")
+    turn = {"right": 0, "down": 90, "left": 180, "up": 270}[direction]
+    return (f'  <path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="3" stroke-linejoin="round" '
+            f'opacity="{num(opacity)}" transform="translate({num(cx)} {num(cy)}) rotate({turn})"/>\n')
+
+
+def arrow_row(directions, x0, x1, y, length, pip_fill="#FFFFFF"):
+    """The arrows of `directions` left to right between x0 and x1 at height y, each with as many
+    small dots under it as its place in the row, so that the row reads in one order only."""
+    out = ""
+    step = (x1 - x0) / max(1, len(directions) - 1)
+    for i, d in enumerate(directions):
+        x = x0 + i * step
+        out += foam_arrow(x, y, d, length)
+        for k in range(i + 1):
+            px = x + (k - i / 2) * length * 0.2
+            out += f'  <circle cx="{num(px)}" cy="{num(y + length * 0.62)}" r="{num(length * 0.06)}" fill="{pip_fill}"/>\n'
+    return out
