@@ -52,7 +52,10 @@ void GameSetup::ProvideFacilities(const Options& options) {
   }
   engine_->Services().Provide(std::move(folder));
   if (presentation_ == Presentation::Window) {
-    engine_->Services().Provide<Audio>(std::make_shared<SdlAudio>(contentDir_, engine_->Log()));
+    auto audio = std::make_shared<SdlAudio>(contentDir_, engine_->Log());
+    // The device opens on its own thread; a frame takes it over once it is open.
+    engine_->AddBeforeScriptsHook([audio = audio.get()] { audio->Poll(); });
+    engine_->Services().Provide<Audio>(std::move(audio));
   } else {
     recordingAudio_ = std::make_shared<RecordingAudio>();
     engine_->Services().Provide<Audio>(recordingAudio_);

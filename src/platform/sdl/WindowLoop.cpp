@@ -202,7 +202,10 @@ bool WindowLoop::RunOneFrame() {
   }
   if (p.drawnThisTurn) {
     SDL_RenderPresent(p.renderer.get());
-    ++p.presented;
+    if (++p.presented == 1) {
+      // How long a start takes is measured to here (tools/bench_table.py).
+      p.engine.Log().Info("first frame shown");
+    }
   }
   if (close || p.engine.QuitRequested()) {
     p.closed = true;
