@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/BuildInfo.h"
 #include "platform/DesktopDevice.h"
+#include "platform/HotSpotAid.h"
 #include "platform/RecordingAudio.h"
 #include "platform/ads/AdMode.h"
 #include "platform/ads/AdOverlay.h"
@@ -68,6 +69,8 @@ void GameSetup::ProvideFacilities(const Options& options) {
   device_ = std::make_shared<DesktopDevice>(*engine_, deviceOptions);
   engine_->Services().Provide<Device>(device_);
   AdService::Install(*engine_, ParseAdMode(options.ads));
+  // Under the ads' overlay, which covers it while an ad shows.
+  HotSpotAid::Install(*engine_);
   AdOverlay::Install(*engine_);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/HotSpotAid.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/OffscreenRenderer.h"
@@ -184,6 +185,11 @@ bool WindowLoop::RunOneFrame() {
   } else if (!close) {
     if (p.input.TakeScreenshotRequest()) {
       p.screenshots.Take();
+    }
+    if (p.input.TakeHotSpotRequest()) {
+      if (HotSpotAid* aid = p.engine.Services().Find<HotSpotAid>()) {
+        aid->Flash();
+      }
     }
     p.engine.RunFrame(p.pacer.NextDelta());
     p.ranFrame = true;
