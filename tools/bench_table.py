@@ -14,6 +14,7 @@ import argparse
 import json
 import os
 import platform
+import shutil
 import statistics
 import subprocess
 import sys
@@ -74,6 +75,64 @@ def play_seconds(build, play):
             stdin = "".join(c + "\n" for c in run.commands).encode()
             total += timed(headless(build, save, run.options), stdin)[0]
     return total
+
+
+def installed_game(build, prefix):
+    """The game installed as a desktop installs it, under prefix; its binary's path."""
+    subprocess.run(["cmake", "--install", str(build), "--prefix", str(prefix)], check=True,
+                   capture_output=True)
+    return prefix / "games" / "quindle"
+
+
+def until_first_frame(args, env=None):
+    """Wall seconds from starting a window program to its "first frame shown" line on standard
+    error, and the running process (the caller stops it)."""
+    start = time.perf_counter()
+    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    for line in proc.stderr:
+        if b"first frame shown" in line:
+            return time.perf_counter() - start, proc
+    proc.wait()
+    raise RuntimeError(f"{args[0]} ended without showing a frame")
+
+
+def stop(proc):
+    proc.terminate()
+    proc.stderr.close()
+    proc.wait()
+
+
+def cpu_share(pid, seconds):
+    """The share of one core the process (all its threads) used over the next seconds."""
+    def used():
+        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    before, start = used(), time.perf_counter()
+    time.sleep(seconds)
+    return (used() - before) / (time.perf_counter() - start)
+
+
+def idle_cpu(args, settle=2.0, seconds=5.0, then=None):
+    """A window program's idle share of a core: started, left to settle, `then` done to it (with
+    its process), left to settle again, measured."""
+    _, proc = until_first_frame(args)
+    try:
+        time.sleep(settle)
+        if then is not None:
+            then(proc)
+            time.sleep(settle)
+        return cpu_share(proc.pid, seconds)
+    finally:
+        stop(proc)
+
+
+def click_start(proc):
+    """Clicks the title screen's Start button in the game's window (450 x 800 on the table's
+    display: the canvas at 0.625, Start at canvas (0, 60) from the centre)."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(proc.pid)],
+                            check=True, capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(225), str(400 + 60 * 0.625),
+                    "click", "1"], check=True)
 
 
 def machine():
@@ -206,6 +265,26 @@ def main():
                          "60 Hz frame 16.7 ms", f"{b['title_ms'] / 16.7:.2f}", "", None))
             rows.append(("peak memory windowed, the walkthrough played", f"{b['peak_mb']:.1f} MB",
                          f"nothing prepared ahead {before['peak_mb']:.1f} MB", "", "", None))
+            game = installed_game(build, tmp / "installed")
+            play = [str(game), "--save-dir", str(tmp / "window-save"), "--ads", "nofill"]
+            bare = [str(build / "quindle_minimal_window")]
+            # The sound device as the machine has it (none, under xvfb-run): its opening must not
+            # hold up the first frame.
+            first = statistics.median(
+                stop(p) or t for t, p in (until_first_frame(play) for _ in range(runs)))
+            floor = statistics.median(
+                stop(p) or t for t, p in (until_first_frame(bare) for _ in range(runs)))
+            rows.append(("the installed game started to the title's first frame shown, windowed",
+                         f"{first * 1000:.0f} ms", f"empty SDL window {floor * 1000:.0f} ms",
+                         f"{first / floor:.2f}", "at most 1.5", first / floor <= 1.5))
+            idle_floor = idle_cpu(bare)
+            for what, then in (("at the title", None), ("in a room", click_start)):
+                shutil.rmtree(tmp / "window-save", ignore_errors=True)
+                share = idle_cpu(play, then=then)
+                rows.append((f"idle CPU {what}", f"{share * 100:.1f} % of a core",
+                             f"minimal SDL2 program {idle_floor * 100:.1f} %",
+                             f"{share / idle_floor:.2f}", "at most 1.5",
+                             share / idle_floor <= 1.5))
         else:
             rows.append(("windowed rows", "no display could be opened", "", "", "", None))
 

@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/BuildInfo.h"
 #include "platform/DesktopDevice.h"
+#include "platform/HotSpotAid.h"
 #include "platform/RecordingAudio.h"
 #include "platform/ads/AdMode.h"
 #include "platform/ads/AdOverlay.h"
@@ -56,7 +57,10 @@ void GameSetup::ProvideFacilities(const Options& options) {
   }
   engine_->Services().Provide(std::move(folder));
   if (presentation_ == Presentation::Window) {
-    engine_->Services().Provide<Audio>(std::make_shared<SdlAudio>(contentDir_, engine_->Log()));
+    auto audio = std::make_shared<SdlAudio>(contentDir_, engine_->Log());
+    // The device opens on its own thread; a frame takes it over once it is open.
+    engine_->AddBeforeScriptsHook([audio = audio.get()] { audio->Poll(); });
+    engine_->Services().Provide<Audio>(std::move(audio));
   } else {
     recordingAudio_ = std::make_shared<RecordingAudio>();
     engine_->Services().Provide<Audio>(recordingAudio_);
@@ -69,6 +73,8 @@ void GameSetup::ProvideFacilities(const Options& options) {
   device_ = std::make_shared<DesktopDevice>(*engine_, deviceOptions);
   engine_->Services().Provide<Device>(device_);
   AdService::Install(*engine_, ParseAdMode(options.ads));
+  // Under the ads' overlay, which covers it while an ad shows.
+  HotSpotAid::Install(*engine_);
   AdOverlay::Install(*engine_);
 }
 

@@ -11,9 +11,11 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
+#include "platform/HotSpotAid.h"
 #include "platform/ImageView.h"
 #include "platform/Node.h"
 #include "platform/RecordingAudio.h"
+#include "platform/TapReach.h"
 #include "platform/TextLabel.h"
 #include "platform/Transform.h"
 
@@ -173,8 +175,9 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
        &HeadlessDriver::TapXY},
       {"wait", "SECONDS", "runs frames until that much game time has passed",
        &HeadlessDriver::Wait},
-      {"key", "back|escape",
-       "the device's back key (with --platform android) or the desktop's Escape, then a frame",
+      {"key", "back|escape|space",
+       "the device's back key (with --platform android), the desktop's Escape, or Space (the "
+       "hot-spot aid), then a frame",
        &HeadlessDriver::Key},
       {"state", "", "the screen, room, item bar, dialogs, ad and what a tap can reach",
        &HeadlessDriver::State},
@@ -255,28 +258,6 @@ Node& HeadlessDriver::Resolve(const std::vector<std::string>& args, const char* 
   return *found.front();
 }
 
-std::optional<std::string> HeadlessDriver::WhyNotTappable(Node& node) {
-  if (!node.ActiveInHierarchy()) {
-    return node.Path() + " is hidden";
-  }
-  Button* button = node.Get<Button>();
-  if (button == nullptr) {
-    return node.Path() + " has no button";
-  }
-  if (!button->Pressable()) {
-    return node.Path() + " is not usable now";
-  }
-  Vec2 centre = node.GetTransform().CanvasCentre();
-  Node* hit = HitTest(engine_.GetWorld(), centre);
-  if (ButtonReachedFrom(hit) != button) {
-    return node.Path() + " is covered at its centre by " +
-           (hit == nullptr
-                ? std::string("nothing that catches taps (it has no tap-catching picture)")
-                : hit->Path());
-  }
-  return std::nullopt;
-}
-
 Json HeadlessDriver::Tap(const Args& args) {
   return TapNode(Resolve(args, "tap"));
 }
@@ -297,7 +278,7 @@ Json HeadlessDriver::TapItem(const Args& args) {
 }
 
 Json HeadlessDriver::TapNode(Node& node) {
-  if (auto why = WhyNotTappable(node)) {
+  if (auto why = WhyNotTappable(engine_.GetWorld(), node)) {
     throw CommandError("cannot tap: " + *why);
   }
   std::string path = node.Path();
@@ -341,10 +322,16 @@ Json HeadlessDriver::Wait(const Args& args) {
 }
 
 Json HeadlessDriver::Key(const Args& args) {
-  if (args.size() != 1 || (args[0] != "back" && args[0] != "escape")) {
-    throw CommandError("key takes 'back' (the device back key) or 'escape' (the desktop's Escape)");
+  if (args.size() != 1 || (args[0] != "back" && args[0] != "escape" && args[0] != "space")) {
+    throw CommandError(
+        "key takes 'back' (the device back key), 'escape' (the desktop's Escape) or 'space' (the "
+        "hot-spot aid)");
   }
-  if (args[0] == "escape") {
+  if (args[0] == "space") {
+    if (HotSpotAid* aid = engine_.Services().Find<HotSpotAid>()) {
+      aid->Flash();
+    }
+  } else if (args[0] == "escape") {
     engine_.QueueEscapeKey();
   } else if (hooks_.hasBackKey) {
     engine_.QueueBackKey();
@@ -358,15 +345,9 @@ Json HeadlessDriver::Key(const Args& args) {
 
 std::vector<std::string> HeadlessDriver::Tappable() {
   std::vector<std::string> out;
-  World::Visit(engine_.GetWorld().Root(), [&](Node& n) {
-    if (!n.ActiveInHierarchy()) {
-      return false;
-    }
-    if (n.Get<Button>() != nullptr && !WhyNotTappable(n)) {
-      out.push_back(n.Path());
-    }
-    return true;
-  });
+  for (Node* n : TappableNodes(engine_.GetWorld())) {
+    out.push_back(n->Path());
+  }
   return out;
 }
 

@@ -76,7 +76,6 @@ class HeadlessDriver {
 
   Node& Resolve(const std::vector<std::string>& args, const char* command);
   // Why a finger could not press this node now, or nothing when it could.
-  std::optional<std::string> WhyNotTappable(Node& node);
   std::vector<std::string> Tappable();
   void Frame();
   double Seconds() const;

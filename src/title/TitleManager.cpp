@@ -5,12 +5,14 @@
 #include "platform/Engine.h"
 #include "platform/scene/TypeRegistrar.h"
 #include "title/LanguageButton.h"
+#include "title/OptionSwitch.h"
 #include "title/SoundButton.h"
 
 namespace quindle {
 
 void TitleManager::OnCreated() {
   LanguageButton::ApplyStoredSetting();
+  HotSpotAidButton::ApplyStoredSetting();
 }
 
 void TitleManager::OnShown() {

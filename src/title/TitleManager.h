@@ -24,7 +24,8 @@ class TitleManager : public Script {
   void HideOptionDialog();
 
  protected:
-  // Hands the stored language choice to the device before any label below is localised.
+  // Hands the stored language choice to the device before any label below is localised, and
+  // the hot-spot aid its stored setting.
   void OnCreated() override;
   void OnShown() override;
   // Uncovers the screen when a fader exists; never makes one.

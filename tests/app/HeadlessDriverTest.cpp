@@ -78,7 +78,7 @@ TEST_F(HeadlessDriverTest, TapPressesAButtonAsAFingerWouldOrSaysWhyNot) {
        R"J({"ok":false,"error":"tapxy takes screen coordinates X Y (0,0 is the top-left corner of the 720x1280 canvas)"})J"},
       {"wait soon", R"J({"ok":false,"error":"the time to wait must be a number, not 'soon'"})J"},
       {"key home",
-       R"J({"ok":false,"error":"key takes 'back' (the device back key) or 'escape' (the desktop's Escape)"})J"},
+       R"J({"ok":false,"error":"key takes 'back' (the device back key), 'escape' (the desktop's Escape) or 'space' (the hot-spot aid)"})J"},
       {"shown Hidden", R"J({"ok":true,"shown":false})J"},
       {"text Hidden", R"J({"ok":false,"error":"/Screen/Hidden has no text label"})J"},
       {"picture Screen/StartButton", R"J({"ok":true,"picture":null})J"},

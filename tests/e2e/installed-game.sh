@@ -18,7 +18,7 @@ usr=$root/dest/usr
 content=$usr/share/quindle/content
 
 expected=(
-  bin/quindle
+  games/quindle
   share/quindle/content/scenes/main.yaml
   share/quindle/content/scenes/loader.yaml
   share/applications/$app_id.desktop
@@ -43,9 +43,9 @@ done
 # From a folder that is neither the source tree nor the build folder.
 mkdir "$root/elsewhere"
 cd "$root/elsewhere"
-"$usr/bin/quindle" --check || fail "--check found problems in the installed content"
+"$usr/games/quindle" --check || fail "--check found problems in the installed content"
 answers=$(printf 'state\ntap StartButton\nwait 1\nstate\n' |
-  "$usr/bin/quindle" --headless --ads nofill --save-dir "$root/save") ||
+  "$usr/games/quindle" --headless --ads nofill --save-dir "$root/save") ||
   fail "the headless play failed: $answers"
 screens=$(grep -o '"screen":"[a-z]*"' <<<"$answers" | tr '\n' ' ')
 [ "$screens" = '"screen":"title" "screen":"game" ' ] ||

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,6 +37,16 @@ class OpenDevice {
   ~OpenDevice() { Mix_CloseAudio(); }
   OpenDevice(const OpenDevice&) = delete;
   OpenDevice& operator=(const OpenDevice&) = delete;
+};
+
+// SDL keeps per-thread data (its error text) for a thread it did not start until that thread
+// asks it to let go.
+class SdlThreadData {
+ public:
+  SdlThreadData() = default;
+  ~SdlThreadData() { SDL_TLSCleanup(); }
+  SdlThreadData(const SdlThreadData&) = delete;
+  SdlThreadData& operator=(const SdlThreadData&) = delete;
 };
 
 }  // namespace
@@ -139,43 +150,70 @@ class SdlAudio::Mixer {
   std::vector<std::string> channelSounds_;
 };
 
-SdlAudio::SdlAudio(const std::filesystem::path& contentDir, DebugLog& log) {
-  try {
-    QuietAlsa quiet;
-    mixer_ = std::make_unique<Mixer>(ContentPaths(contentDir).Sounds(), log);
-  } catch (const SdlError& e) {
-    log.Warning(std::string("no sound device; the game runs silent (") + e.what() + ")");
+SdlAudio::SdlAudio(const std::filesystem::path& contentDir, DebugLog& log)
+    : log_(log),
+      opening_(std::async(std::launch::async, [this, sounds = ContentPaths(contentDir).Sounds()] {
+        const SdlThreadData threadData;
+        try {
+          QuietAlsa quiet;
+          return std::make_unique<Mixer>(sounds, log_);
+        } catch (const SdlError& e) {
+          noDevice_ = e.what();
+          return std::unique_ptr<Mixer>();
+        }
+      })) {}
+
+// The opening is waited for first: the mixer it makes must not outlive this object's members.
+SdlAudio::~SdlAudio() {
+  if (opening_.valid()) {
+    opening_.wait();
   }
 }
 
-SdlAudio::~SdlAudio() = default;
+SdlAudio::Mixer* SdlAudio::Open(bool wait) {
+  if (opening_.valid() &&
+      (wait || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+    mixer_ = opening_.get();
+    if (!mixer_) {
+      log_.Warning("no sound device; the game runs silent (" + noDevice_ + ")");
+    } else if (muted_) {
+      Mix_MasterVolume(0);
+    }
+  }
+  return mixer_.get();
+}
+
+void SdlAudio::Poll() {
+  Open(false);
+}
 
 void SdlAudio::Play(std::string_view name) {
-  if (mixer_) {
-    mixer_->Play(name);
+  if (Mixer* mixer = Open(true)) {
+    mixer->Play(name);
   }
 }
 
 void SdlAudio::StopAll(std::string_view name) {
-  if (mixer_) {
-    mixer_->StopAll(name);
+  if (Mixer* mixer = Open(false)) {
+    mixer->StopAll(name);
   }
 }
 
 void SdlAudio::SetMuted(bool muted) {
   muted_ = muted;
-  if (mixer_) {
+  if (Open(false) != nullptr) {
     // The master volume also holds for sounds started later.
     Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
   }
 }
 
-bool SdlAudio::HasDevice() const {
-  return mixer_ != nullptr;
+bool SdlAudio::HasDevice() {
+  return Open(true) != nullptr;
 }
 
-int SdlAudio::PlayingCount(std::string_view name) const {
-  return mixer_ ? mixer_->PlayingCount(name) : 0;
+int SdlAudio::PlayingCount(std::string_view name) {
+  Mixer* mixer = Open(true);
+  return mixer != nullptr ? mixer->PlayingCount(name) : 0;
 }
 
 }  // namespace quindle

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/Audio.h"
@@ -15,6 +17,11 @@ class DebugLog;
 // instances of that sound. Muting silences everything, sounds started while muted included.
 // A sound that cannot be loaded is logged once and skipped. Without a sound device it plays
 // nothing and says so in one log line.
+//
+// The device is opened on a thread of its own, off the path to the first frame: finding it, or
+// finding none (where SDL then waits to join its device watcher), takes a tenth of a second or
+// more. Until it is open nothing plays, so stopping and muting need no wait; a sound asked for
+// meanwhile waits for it.
 class SdlAudio final : public Audio {
  public:
   SdlAudio(const std::filesystem::path& contentDir, DebugLog& log);
@@ -27,14 +34,24 @@ class SdlAudio final : public Audio {
   void SetMuted(bool muted) override;
   bool Muted() const override { return muted_; }
 
-  // False when there was no sound device and nothing is played.
-  bool HasDevice() const;
+  // False when there was no sound device and nothing is played; waits for the device.
+  bool HasDevice();
   // How many instances of the sound are playing now.
-  int PlayingCount(std::string_view name) const;
+  int PlayingCount(std::string_view name);
+  // Takes the device over once it is open, without waiting (a frame step: the log line about a
+  // missing device comes early).
+  void Poll();
 
  private:
   class Mixer;
-  std::unique_ptr<Mixer> mixer_;  // missing without a sound device
+  // The mixer once the device is open; null without a sound device or while it is opening.
+  Mixer* Open(bool wait);
+
+  DebugLog& log_;
+  std::string noDevice_;  // why there is none; written by the opening thread before it ends
+  // The opening; invalid once taken over. Declared after what its thread writes.
+  std::future<std::unique_ptr<Mixer>> opening_;
+  std::unique_ptr<Mixer> mixer_;
   bool muted_ = false;
 };
 

@@ -44,6 +44,10 @@ bool WindowInput::TakeFullScreenRequest() {
   return std::exchange(fullScreenRequested_, false);
 }
 
+bool WindowInput::TakeHotSpotRequest() {
+  return std::exchange(hotSpotRequested_, false);
+}
+
 bool WindowInput::TakeRedrawRequest() {
   return std::exchange(redrawRequested_, false);
 }
@@ -85,6 +89,9 @@ void WindowInput::HandleKey(const SDL_KeyboardEvent& key) {
       break;
     case SDLK_F11:
       fullScreenRequested_ = true;
+      break;
+    case SDLK_SPACE:
+      hotSpotRequested_ = true;
       break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

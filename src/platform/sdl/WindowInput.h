@@ -25,6 +25,8 @@ class WindowInput {
   bool TakeScreenshotRequest();
   // Whether F11 or Alt+Enter went down since the previous call.
   bool TakeFullScreenRequest();
+  // Whether Space (the hot-spot aid) went down since the previous call.
+  bool TakeHotSpotRequest();
   // Whether the window was uncovered, resized or otherwise needs drawing again.
   bool TakeRedrawRequest();
 
@@ -37,6 +39,7 @@ class WindowInput {
   Engine& engine_;
   bool escapeIsBackKey_;
   bool fullScreenRequested_ = false;
+  bool hotSpotRequested_ = false;
   bool redrawRequested_ = false;
   bool closeRequested_ = false;
   bool screenshotRequested_ = false;

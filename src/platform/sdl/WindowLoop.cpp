@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/HotSpotAid.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/OffscreenRenderer.h"
@@ -185,6 +186,11 @@ bool WindowLoop::RunOneFrame() {
     if (p.input.TakeScreenshotRequest()) {
       p.screenshots.Take();
     }
+    if (p.input.TakeHotSpotRequest()) {
+      if (HotSpotAid* aid = p.engine.Services().Find<HotSpotAid>()) {
+        aid->Flash();
+      }
+    }
     p.engine.RunFrame(p.pacer.NextDelta());
     p.ranFrame = true;
     p.scene.PrepareAhead(p.engine.Next());
@@ -202,7 +208,10 @@ bool WindowLoop::RunOneFrame() {
   }
   if (p.drawnThisTurn) {
     SDL_RenderPresent(p.renderer.get());
-    ++p.presented;
+    if (++p.presented == 1) {
+      // How long a start takes is measured to here (tools/bench_table.py).
+      p.engine.Log().Info("first frame shown");
+    }
   }
   if (close || p.engine.QuitRequested()) {
     p.closed = true;

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -95,6 +96,16 @@ TEST_F(SdlAudioTest, StopAllStopsEveryInstanceOfThatSoundOnly) {
 
   audio.PlayOnce("other");
   EXPECT_EQ(audio.PlayingCount("other"), 1) << "play once stops the earlier instance first";
+}
+
+TEST_F(SdlAudioTest, MutingAndStoppingWhileTheDeviceOpensHoldOnceItIsOpen) {
+  SdlAudio audio(content.path(), log);
+  audio.StopAll("long");
+  audio.SetMuted(true);
+  ASSERT_TRUE(audio.HasDevice());
+  EXPECT_EQ(Mix_MasterVolume(-1), 0) << "muted before the device was open";
+  audio.SetMuted(false);
+  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
 }
 
 TEST_F(SdlAudioTest, StoppingASoundThatEndedLeavesTheChannelsNextSoundPlaying) {
