@@ -8,7 +8,6 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
-#include "hints/HintList.h"
 #include "platform/Node.h"
 #include "platform/TextLabel.h"
 #include "platform/Transform.h"
@@ -16,6 +15,7 @@
 #include "platform/sdl/RenderSettings.h"
 #include "platform/sdl/SdlPointers.h"
 #include "platform/sdl/TextCache.h"
+#include "stage/HintList.h"
 #include "support/TempFolder.h"
 #include "title/LargerText.h"
 
