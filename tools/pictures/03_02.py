@@ -10,7 +10,7 @@ book cover's vine and four symbols are the emblem box's: the vine drawn by tools
 itself, the symbol tiles copied from content/pictures/stage/03_03/ (run that script first when
 they change).
 
-    python3 tools/pictures/03_02.py
+    python3 tools/pictures/03_02.py [--out DIR] [PICTURE...]
 
 Only the standard library is used; every run writes the same bytes.
 """
@@ -23,6 +23,7 @@ from areas import area
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, ORANGE, PINK,
                     PURPLE, RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW,
                     colour_mark)
+from shared import write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "03_02"
@@ -1491,10 +1492,8 @@ PICTURES = {
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in PICTURES.items():
-        (OUT / f"{name}.svg").write_text(draw().text(), encoding="utf-8")
-    print(f"wrote {len(PICTURES)} pictures into {OUT.relative_to(ROOT)}")
+    write_pictures(__doc__, OUT, {name: lambda draw=draw: draw().text()
+                                  for name, draw in PICTURES.items()})
 
 
 if __name__ == "__main__":

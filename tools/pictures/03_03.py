@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the kitchen's pictures (area file 03_03) into content/pictures/stage/03_03/.
 
-    python3 tools/pictures/03_03.py
+    python3 tools/pictures/03_03.py [--out DIR] [PICTURE...]
 
 Every view of the kitchen in each of its states, its animation frames and its dials, as flat SVG
 in the stage's shared palette. Room views are 720 x 900 in picture pixels; a point (px, py) of
@@ -20,6 +20,7 @@ from pathlib import Path
 
 from shared import (BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, RED, SKY, WATER,
                     WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as vgrad)
+from shared import write_pictures
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "03_03"
@@ -1045,14 +1046,8 @@ def pictures():
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    made = pictures()
-    for old in OUT.glob("*.svg"):
-        if old.stem not in made:
-            old.unlink()
-    for name, text in sorted(made.items()):
-        (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
-    print(f"wrote {len(made)} pictures to {OUT.relative_to(ROOT)}")
+    # The area's folder holds only what the script draws: a picture renamed leaves no old file.
+    write_pictures(__doc__, OUT, pictures, prune=True)
 
 
 if __name__ == "__main__":

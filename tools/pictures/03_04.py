@@ -2,7 +2,7 @@
 """Draws the basement's pictures (content/pictures/stage/03_04/): the cellar, the cage with the
 shutter beside it, the painted wall behind the shutter, the candy dispenser, the hearth and the pot.
 
-    python3 tools/pictures/03_04.py
+    python3 tools/pictures/03_04.py [--out DIR] [PICTURE...]
 
 Room views are 720 x 900 in room-picture coordinates (x right, y down from the top-left corner);
 the room centre is (360, 450). Several views show the same object at another size (the cage and
@@ -19,6 +19,7 @@ from pathlib import Path
 
 from shared import BLACK, BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKY, STONE, WOOD, YELLOW, colour_mark
 from shared import CREAM_LIGHT as CREAM_L, STONE_DARK as STONE_D, WOOD_DARK as WOOD_D
+from shared import write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 ITEMS = ROOT / "content" / "pictures" / "items"
@@ -843,10 +844,7 @@ def pictures():
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, text in pictures():
-        (OUT / f"{name}.svg").write_text(text)
-    print(f"wrote {OUT}")
+    write_pictures(__doc__, OUT, lambda: dict(pictures()))
 
 
 if __name__ == "__main__":

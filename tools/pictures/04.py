@@ -7,7 +7,7 @@ function, so the meadow and the close views show the same things; the items the 
 shovel's colours, the lute, the feather, the moon panel, the candy) are the item pictures
 themselves, placed into the view.
 
-    python3 tools/pictures/04.py
+    python3 tools/pictures/04.py [--out DIR] [PICTURE...]
 
 Only the standard library is used. The output is the same on every run.
 """
@@ -20,6 +20,7 @@ from shared import (BLUE, CREAM, GRASS, INK, ORANGE, PINK, PURPLE, RED, SKY, STO
                     num, svg, vgradient as gradient)
 from shared import (CREAM_LIGHT as CREAM_LT, GRASS_DARK as GRASS_DK, STONE_DARK as STONE_DK,
                     WOOD_DARK as WOOD_DK)
+from shared import write_pictures
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 PICTURES = ROOT / "content" / "pictures"
@@ -858,10 +859,7 @@ def pictures():
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, text in pictures().items():
-        (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
-    print(f"wrote {len(pictures())} pictures to {OUT.relative_to(ROOT)}")
+    write_pictures(__doc__, OUT, pictures)
 
 
 if __name__ == "__main__":

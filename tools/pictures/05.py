@@ -7,7 +7,7 @@ arrow keypad. Room views are 720 x 900, the keypad's keys 130 x 130. The panels,
 match are the item pictures themselves (content/pictures/items/), drawn in place, so that what
 lies in the box or the hole is exactly what comes into the bar. Run it from anywhere:
 
-    python3 tools/pictures/05.py
+    python3 tools/pictures/05.py [--out DIR] [PICTURE...]
 
 Only the standard library is used; the same bytes come out on every run.
 """
@@ -18,6 +18,7 @@ from pathlib import Path
 
 from shared import (CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, SKY, STONE, STONE_DARK, WATER,
                     WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as gradient)
+from shared import write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "05"
@@ -734,9 +735,7 @@ PICTURES = {
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in PICTURES.items():
-        (OUT / f"{name}.svg").write_text(draw())
+    write_pictures(__doc__, OUT, PICTURES)
 
 
 if __name__ == "__main__":

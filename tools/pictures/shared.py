@@ -105,3 +105,74 @@ def colour_mark(colour, cx, cy, size, fill=MARK_FILL, stroke=MARK_LINE, opacity=
     extra = f' opacity="{num(opacity)}"' if opacity is not None else ""
     return (f'<path d="{mark_outline(MARKS[colour], cx, cy, size)}" fill="{fill}" '
             f'stroke="{stroke}" stroke-width="{num(sw)}" stroke-linejoin="round"{extra}/>')
+
+
+# The command line every area script takes:
+#
+#     python3 tools/pictures/NN.py [--out DIR] [PICTURE...]
+#
+# It writes the named pictures (every one when none is named) as DIR/NAME.svg, DIR being the
+# area's own folder unless given, and says in one line what it wrote. Nothing is written until
+# the arguments, the names and every drawing have turned out good: --help, a bad option, an
+# unknown name or a drawing that fails leaves the folder as it was.
+import argparse
+import difflib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def _shown(folder):
+    """A folder as the summary names it: from the project's root when it lies inside."""
+    folder = folder.resolve()
+    return str(folder.relative_to(ROOT)) if folder.is_relative_to(ROOT) else str(folder)
+
+
+def _parser(doc, out):
+    """The command line of a script whose docstring is doc and whose pictures go to the folder
+    out unless --out says otherwise."""
+    parser = argparse.ArgumentParser(description=" ".join(doc.split("\n\n")[0].split()))
+    parser.add_argument("--out", type=Path, default=out, metavar="DIR",
+                        help=f"the folder to write into (default: {_shown(out)})")
+    parser.add_argument("names", nargs="*", metavar="PICTURE",
+                        help="a picture to write, by its file name without .svg "
+                             "(default: every picture)")
+    return parser
+
+
+def _unknown(name, known):
+    close = difflib.get_close_matches(name, known, n=3)
+    if close:
+        return f"no picture '{name}' (did you mean {', '.join(close)}?)"
+    return f"no picture '{name}'; the pictures are: {', '.join(known)}"
+
+
+def write_pictures(doc, out, pictures, prune=False):
+    """Runs the command line: doc is the script's docstring, out the area's folder. pictures is
+    either a mapping from each picture's name to a function that draws it (SVG text), so that
+    only the named ones are drawn, or a function returning a mapping from name to SVG text, for
+    a script that draws its pictures together. With prune, writing every picture into the
+    area's own folder also removes the SVG files there that no picture has any more."""
+    parser = _parser(doc, out)
+    args = parser.parse_args()
+    drawn = pictures() if callable(pictures) else pictures
+    known = list(drawn)
+    for name in args.names:
+        if name not in drawn:
+            parser.error(_unknown(name, known))
+    wanted = list(dict.fromkeys(args.names)) or known
+    texts = {name: drawn[name]() if callable(drawn[name]) else drawn[name] for name in wanted}
+    removed = []
+    try:
+        args.out.mkdir(parents=True, exist_ok=True)
+        for name, text in texts.items():
+            (args.out / f"{name}.svg").write_text(text, encoding="utf-8")
+        if prune and not args.names and args.out.resolve() == out.resolve():
+            removed = sorted(old.name for old in out.glob("*.svg") if old.stem not in drawn)
+            for old in removed:
+                (out / old).unlink()
+    except OSError as e:
+        parser.exit(1, f"{parser.prog}: {e}\n")
+    count = f"{len(texts)} picture{'' if len(texts) == 1 else 's'}"
+    gone = f"; removed {', '.join(removed)} (no longer drawn)" if removed else ""
+    print(f"wrote {count} to {_shown(args.out)}{gone}")
