@@ -20,7 +20,7 @@ from pathlib import Path
 from areas import area
 from shared import (BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, PINK, PURPLE, RED, SKY,
                     STONE, STONE_DARK, WOOD, WOOD_DARK, YELLOW, colour_mark)
-from shared import write_pictures
+from shared import sparkle_outline, write_pictures
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "01"
@@ -59,10 +59,7 @@ def group(parts, transform=None, opacity=None):
 
 def star4(cx, cy, r, fill=YELLOW, stroke="#D9A21E", width=3):
     """A four-pointed sparkle."""
-    k = r * 0.18
-    d = (f"M{f(cx)} {f(cy - r)} Q{f(cx + k)} {f(cy - k)} {f(cx + r)} {f(cy)} "
-         f"Q{f(cx + k)} {f(cy + k)} {f(cx)} {f(cy + r)} Q{f(cx - k)} {f(cy + k)} {f(cx - r)} {f(cy)} "
-         f"Q{f(cx - k)} {f(cy - k)} {f(cx)} {f(cy - r)} Z")
+    d = sparkle_outline(cx, cy, r, fmt=f)
     return (f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
             'stroke-linejoin="round"/>')
 

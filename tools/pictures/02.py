@@ -18,7 +18,7 @@ from pathlib import Path
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, ORANGE, PINK, PURPLE,
                     RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
 from shared import colour_mark, num as n, svg, vgradient as vgrad
-from shared import write_pictures
+from shared import inner_svg, sparkle_outline, write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "02"
@@ -91,9 +91,7 @@ _item_count = [0]
 def item(number, cx, cy, size, rotate=0):
     """The bar's picture of item `number`, centred at (cx, cy), `size` wide, turned `rotate`
     degrees; its gradient ids are made unique for this copy."""
-    text = (ITEMS / f"Item{number:03d}.svg").read_text()
-    inner = re.sub(r"^\s*<svg[^>]*>", "", text.strip())
-    inner = re.sub(r"</svg>\s*$", "", inner)
+    inner = inner_svg(ITEMS / f"Item{number:03d}.svg")
     _item_count[0] += 1
     prefix = f"i{number}n{_item_count[0]}_"
     inner = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', inner)
@@ -195,10 +193,7 @@ def bee(x, y, s=1.0, angle=0, asleep=False, wings=True):
 
 
 def sparkle(x, y, r, fill=WHITE, opacity=1.0):
-    d = (f"M{n(x)} {n(y - r)} Q{n(x + r * 0.18)} {n(y - r * 0.18)} {n(x + r)} {n(y)} "
-         f"Q{n(x + r * 0.18)} {n(y + r * 0.18)} {n(x)} {n(y + r)} Q{n(x - r * 0.18)} {n(y + r * 0.18)} "
-         f"{n(x - r)} {n(y)} Q{n(x - r * 0.18)} {n(y - r * 0.18)} {n(x)} {n(y - r)} Z")
-    return path(d, fill, extra=f' opacity="{n(opacity)}"')
+    return path(sparkle_outline(x, y, r), fill, extra=f' opacity="{n(opacity)}"')
 
 
 def palm():

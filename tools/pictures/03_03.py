@@ -15,12 +15,11 @@ Only the standard library is used.
 """
 
 import math
-import re
 from pathlib import Path
 
 from shared import (BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, RED, SKY, WATER,
                     WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as vgrad)
-from shared import write_pictures
+from shared import inner_svg, write_pictures
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "03_03"
@@ -89,8 +88,7 @@ _picture_cache = {}
 def picture(file, x, y, size, natural=100, rotate=0):
     """A picture file `natural` units wide, its centre at (x, y), drawn `size` wide."""
     if file not in _picture_cache:
-        text = file.read_text(encoding="utf-8")
-        _picture_cache[file] = re.search(r"<svg[^>]*>(.*)</svg>", text, re.S).group(1)
+        _picture_cache[file] = inner_svg(file)
     s, h = size / natural, natural / 2
     t = f"translate({x:g} {y:g}) rotate({rotate:g}) scale({s:g}) translate({-h:g} {-h:g})"
     return f'  <g transform="{t}">{_picture_cache[file]}</g>\n'

@@ -13,12 +13,11 @@ Only the standard library is used; the same bytes come out on every run.
 """
 
 import math
-import re
 from pathlib import Path
 
 from shared import (CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, SKY, STONE, STONE_DARK, WATER,
                     WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as gradient)
-from shared import write_pictures
+from shared import inner_svg, write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "05"
@@ -52,8 +51,7 @@ OUTDOOR_DEFS = (
 
 def item(number, cx, cy, size, rotate=0):
     """An item picture drawn in place, `size` wide, centred at (cx, cy)."""
-    text = (ITEMS / f"Item{number:03d}.svg").read_text()
-    inner = re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", text, flags=re.S).strip("\n")
+    inner = inner_svg(ITEMS / f"Item{number:03d}.svg").strip("\n")
     s = size / 100
     turn = f" rotate({rotate} 50 50)" if rotate else ""
     return f'  <g transform="translate({cx - size / 2:.1f} {cy - size / 2:.1f}) scale({s:.3f}){turn}">\n{inner}\n  </g>\n'

@@ -176,3 +176,28 @@ def write_pictures(doc, out, pictures, prune=False):
     count = f"{len(texts)} picture{'' if len(texts) == 1 else 's'}"
     gone = f"; removed {', '.join(removed)} (no longer drawn)" if removed else ""
     print(f"wrote {count} to {_shown(args.out)}{gone}")
+
+
+# Shapes that several areas draw alike.
+import re
+
+
+def sparkle_outline(cx, cy, r, bend=0.18, fmt=num):
+    """The path data of a four-pointed glint centred on (cx, cy), its points r away: each side
+    bows in towards the centre, through a control point bend * r from it along both axes. fmt
+    writes each number, in the calling script's own number text."""
+    k = r * bend
+    points = [(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k), (cx, cy + r),
+              (cx - k, cy + k), (cx - r, cy), (cx - k, cy - k), (cx, cy - r)]
+    text = [f"{fmt(x)} {fmt(y)}" for x, y in points]
+    return (f"M{text[0]} Q{text[1]} {text[2]} Q{text[3]} {text[4]} Q{text[5]} {text[6]} "
+            f"Q{text[7]} {text[8]} Z")
+
+
+def inner_svg(file):
+    """What the picture file holds inside its outer <svg> element, as written: the shapes (and
+    definitions) that another picture takes over when it draws this one in place."""
+    found = re.search(r"<svg[^>]*>(.*)</svg>", file.read_text(encoding="utf-8"), re.S)
+    if not found:
+        raise ValueError(f"{file}: no <svg> element")
+    return found.group(1)
