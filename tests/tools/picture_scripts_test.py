@@ -32,9 +32,9 @@ class PictureScripts(unittest.TestCase):
         self.temp.cleanup()
 
     def run_script(self, script, *args):
-        return subprocess.run([sys.executable, "-B", str(self.root / "tools" / "pictures" /
-                                                         f"{script}.py"), *args],
-                              capture_output=True, text=True, cwd=self.root)
+        file = self.root / "tools" / "pictures" / f"{script}.py"
+        return subprocess.run([sys.executable, "-B", str(file), *args], capture_output=True,
+                              text=True, cwd=self.root)
 
     def area(self, script):
         return self.pictures / "stage" / script
@@ -48,6 +48,7 @@ class PictureScripts(unittest.TestCase):
                      ([misspelt], 2, f"no picture '{misspelt}' (did you mean")]
             for args, code, said in cases:
                 with self.subTest(script=script, args=args):
+                    # A refused run that names a folder writes neither there nor in its own.
                     run = self.run_script(script, *args, *(["--out", "elsewhere"] if code else []))
                     self.assertEqual(run.returncode, code, run.stderr)
                     self.assertIn(said, run.stdout + run.stderr)
