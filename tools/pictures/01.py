@@ -9,18 +9,18 @@ frame to frame and always sits where the room's hot spot is. The recipe book in 
 bubble takes its vine and symbols from tools/pictures/03_03.py (the emblem box's), and the house
 in the bubble is drawn as the garden shows it.
 
-    python3 tools/pictures/01.py [--out DIR]
+    python3 tools/pictures/01.py [--out DIR] [PICTURE...]
 
 Only the standard library is used.
 """
 
-import argparse
 import math
 from pathlib import Path
 
 from areas import area
 from shared import (BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, PINK, PURPLE, RED, SKY,
                     STONE, STONE_DARK, WOOD, WOOD_DARK, YELLOW, colour_mark)
+from shared import sparkle_outline, write_pictures
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "01"
@@ -59,10 +59,7 @@ def group(parts, transform=None, opacity=None):
 
 def star4(cx, cy, r, fill=YELLOW, stroke="#D9A21E", width=3):
     """A four-pointed sparkle."""
-    k = r * 0.18
-    d = (f"M{f(cx)} {f(cy - r)} Q{f(cx + k)} {f(cy - k)} {f(cx + r)} {f(cy)} "
-         f"Q{f(cx + k)} {f(cy + k)} {f(cx)} {f(cy + r)} Q{f(cx - k)} {f(cy + k)} {f(cx - r)} {f(cy)} "
-         f"Q{f(cx - k)} {f(cy - k)} {f(cx)} {f(cy - r)} Z")
+    d = sparkle_outline(cx, cy, r, fmt=f)
     return (f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
             'stroke-linejoin="round"/>')
 
@@ -710,15 +707,14 @@ def frames():
     return pics
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=Path, default=OUT)
-    args = parser.parse_args()
-    args.out.mkdir(parents=True, exist_ok=True)
+def pictures():
+    """Every frame: the scene behind the cat with the frame's cat in front of it."""
     back = scene()
-    for name, parts in frames().items():
-        (args.out / f"{name}.svg").write_text(svg(back + parts), encoding="utf-8")
-        print(args.out / f"{name}.svg")
+    return {name: svg(back + parts) for name, parts in frames().items()}
+
+
+def main():
+    write_pictures(__doc__, OUT, pictures)
 
 
 if __name__ == "__main__":

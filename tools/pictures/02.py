@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of area 02 (the garden, the gate, the lake) into content/pictures/stage/02/.
 
-    python3 tools/pictures/02.py            # every picture
-    python3 tools/pictures/02.py gate_open  # only the named ones
+    python3 tools/pictures/02.py [--out DIR] [PICTURE...]
 
 Every view is composed from the same pieces (the bed, the box, the gate, the sea lion), so that a
 view's states differ only where the state differs. Item pictures drawn inside a view are the
@@ -14,12 +13,12 @@ every run.
 
 import math
 import re
-import sys
 from pathlib import Path
 
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, ORANGE, PINK, PURPLE,
                     RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW)
 from shared import arrow_row, colour_mark, num as n, svg, vgradient as vgrad
+from shared import inner_svg, sparkle_outline, write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "02"
@@ -92,9 +91,7 @@ _item_count = [0]
 def item(number, cx, cy, size, rotate=0):
     """The bar's picture of item `number`, centred at (cx, cy), `size` wide, turned `rotate`
     degrees; its gradient ids are made unique for this copy."""
-    text = (ITEMS / f"Item{number:03d}.svg").read_text()
-    inner = re.sub(r"^\s*<svg[^>]*>", "", text.strip())
-    inner = re.sub(r"</svg>\s*$", "", inner)
+    inner = inner_svg(ITEMS / f"Item{number:03d}.svg")
     _item_count[0] += 1
     prefix = f"i{number}n{_item_count[0]}_"
     inner = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', inner)
@@ -196,10 +193,7 @@ def bee(x, y, s=1.0, angle=0, asleep=False, wings=True):
 
 
 def sparkle(x, y, r, fill=WHITE, opacity=1.0):
-    d = (f"M{n(x)} {n(y - r)} Q{n(x + r * 0.18)} {n(y - r * 0.18)} {n(x + r)} {n(y)} "
-         f"Q{n(x + r * 0.18)} {n(y + r * 0.18)} {n(x)} {n(y + r)} Q{n(x - r * 0.18)} {n(y + r * 0.18)} "
-         f"{n(x - r)} {n(y)} Q{n(x - r * 0.18)} {n(y - r * 0.18)} {n(x)} {n(y - r)} Z")
-    return path(d, fill, extra=f' opacity="{n(opacity)}"')
+    return path(sparkle_outline(x, y, r), fill, extra=f' opacity="{n(opacity)}"')
 
 
 def palm():
@@ -1549,16 +1543,17 @@ def bubbles(frame):
 # ------------------------------------------------------------------ writing
 
 
-def main():
-    pictures = {name: fn for name, fn in PICTURES.items()}
-    wanted = sys.argv[1:] or list(pictures)
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name in wanted:
-        if name not in pictures:
-            raise SystemExit(f"02.py: no picture '{name}'")
+def alone(draw):
+    """draw, numbering its item copies from the first: a picture's ids are the same whichever
+    pictures are drawn before it."""
+    def drawn():
         _item_count[0] = 0
-        (OUT / f"{name}.svg").write_text(pictures[name]())
-    print(f"wrote {len(wanted)} pictures to {OUT.relative_to(ROOT)}")
+        return draw()
+    return drawn
+
+
+def main():
+    write_pictures(__doc__, OUT, {name: alone(draw) for name, draw in PICTURES.items()})
 
 
 PICTURES = {

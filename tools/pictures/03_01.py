@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of area 03_01: the hall, the basement door and its dish lock, the small room.
 
-    python3 tools/pictures/03_01.py [--out DIR]
+    python3 tools/pictures/03_01.py [--out DIR] [PICTURE...]
 
 Writes every SVG into content/pictures/stage/03_01/ (or DIR). The dish patterns, the lock plate
 and the small room's floor are drawn once here and reused by every view that shows them, so the
@@ -9,13 +9,13 @@ views agree with each other. Random scatter (the garbage) uses a fixed seed: the
 same on every run. Only the standard library is used.
 """
 
-import argparse
 import math
 import random
 from pathlib import Path
 
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, ORANGE, PURPLE,
                     RED, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW, colour_mark)
+from shared import write_pictures
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "03_01"
@@ -809,12 +809,7 @@ def pictures():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=Path, default=OUT)
-    args = parser.parse_args()
-    args.out.mkdir(parents=True, exist_ok=True)
-    for name, text in pictures().items():
-        (args.out / f"{name}.svg").write_text(text, encoding="utf-8")
+    write_pictures(__doc__, OUT, pictures)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ book cover's vine and four symbols are the emblem box's: the vine drawn by tools
 itself, the symbol tiles copied from content/pictures/stage/03_03/ (run that script first when
 they change).
 
-    python3 tools/pictures/03_02.py
+    python3 tools/pictures/03_02.py [--out DIR] [PICTURE...]
 
 Only the standard library is used; every run writes the same bytes.
 """
@@ -23,6 +23,7 @@ from areas import area
 from shared import (BLACK, BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, ORANGE, PINK,
                     PURPLE, RED, SKY, STONE, STONE_DARK, WATER, WATER_DARK, WOOD, WOOD_DARK, YELLOW,
                     colour_mark)
+from shared import inner_svg, num, sparkle_outline, write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "03_02"
@@ -53,22 +54,10 @@ def dark(colour):
     return shade(colour, 0.68)
 
 
-def num(v):
-    """A number as short as it stays exact to two decimals."""
-    text = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if text == "-0" else text
-
-
-def svg_body(file):
-    """The shapes of a picture file, its outer <svg> element taken off."""
-    text = file.read_text(encoding="utf-8")
-    return re.sub(r"^.*?<svg[^>]*>", "", text, flags=re.S).replace("</svg>", "")
-
-
 def copied(file, x, y, size, natural):
     """Another area's picture (one without gradients) copied in, its box's top left at (x, y)
     and size wide; natural is its own width."""
-    lines = "\n".join(line for line in svg_body(file).strip().splitlines() if line.strip())
+    lines = "\n".join(line for line in inner_svg(file).strip().splitlines() if line.strip())
     return (f'<g transform="translate({num(x)} {num(y)}) scale({num(size / natural)})">\n'
             f"{lines}\n</g>")
 
@@ -105,7 +94,7 @@ class Pic:
 
     def item(self, number, x, y, size):
         """Item picture NNN copied in, its 100 x 100 box placed at (x, y) with the given size."""
-        inner = svg_body(ITEMS / f"Item{number}.svg")
+        inner = inner_svg(ITEMS / f"Item{number}.svg")
         prefix = f"i{number}"
         inner = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', inner)
         inner = re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{prefix}{m.group(1)})", inner)
@@ -1007,12 +996,7 @@ def flames(cx, base, w):
 
 
 def sparkle(cx, cy, s, fill="#FFF3B0", stroke="#E2A012"):
-    h = s / 2
-    return path(f"M{num(cx)} {num(cy - h)} Q{num(cx + h * 0.18)} {num(cy - h * 0.18)} {num(cx + h)} {num(cy)} "
-                f"Q{num(cx + h * 0.18)} {num(cy + h * 0.18)} {num(cx)} {num(cy + h)} "
-                f"Q{num(cx - h * 0.18)} {num(cy + h * 0.18)} {num(cx - h)} {num(cy)} "
-                f"Q{num(cx - h * 0.18)} {num(cy - h * 0.18)} {num(cx)} {num(cy - h)} Z", fill, stroke,
-                1.5)
+    return path(sparkle_outline(cx, cy, s / 2), fill, stroke, 1.5)
 
 
 def chain_page(p, steps, vessel):
@@ -1528,10 +1512,8 @@ PICTURES = {
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in PICTURES.items():
-        (OUT / f"{name}.svg").write_text(draw().text(), encoding="utf-8")
-    print(f"wrote {len(PICTURES)} pictures into {OUT.relative_to(ROOT)}")
+    write_pictures(__doc__, OUT, {name: lambda draw=draw: draw().text()
+                                  for name, draw in PICTURES.items()})
 
 
 if __name__ == "__main__":

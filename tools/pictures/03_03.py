@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the kitchen's pictures (area file 03_03) into content/pictures/stage/03_03/.
 
-    python3 tools/pictures/03_03.py
+    python3 tools/pictures/03_03.py [--out DIR] [PICTURE...]
 
 Every view of the kitchen in each of its states, its animation frames and its dials, as flat SVG
 in the stage's shared palette. Room views are 720 x 900 in picture pixels; a point (px, py) of
@@ -15,11 +15,11 @@ Only the standard library is used.
 """
 
 import math
-import re
 from pathlib import Path
 
 from shared import (BLUE, CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, GREEN, INK, RED, SKY, WATER,
                     WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as vgrad)
+from shared import inner_svg, write_pictures
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "content" / "pictures" / "stage" / "03_03"
@@ -88,8 +88,7 @@ _picture_cache = {}
 def picture(file, x, y, size, natural=100, rotate=0):
     """A picture file `natural` units wide, its centre at (x, y), drawn `size` wide."""
     if file not in _picture_cache:
-        text = file.read_text(encoding="utf-8")
-        _picture_cache[file] = re.search(r"<svg[^>]*>(.*)</svg>", text, re.S).group(1)
+        _picture_cache[file] = inner_svg(file)
     s, h = size / natural, natural / 2
     t = f"translate({x:g} {y:g}) rotate({rotate:g}) scale({s:g}) translate({-h:g} {-h:g})"
     return f'  <g transform="{t}">{_picture_cache[file]}</g>\n'
@@ -1084,14 +1083,8 @@ def pictures():
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    made = pictures()
-    for old in OUT.glob("*.svg"):
-        if old.stem not in made:
-            old.unlink()
-    for name, text in sorted(made.items()):
-        (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
-    print(f"wrote {len(made)} pictures to {OUT.relative_to(ROOT)}")
+    # The area's folder holds only what the script draws: a picture renamed leaves no old file.
+    write_pictures(__doc__, OUT, pictures, prune=True)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 """Draws the basement's pictures (content/pictures/stage/03_04/): the cellar, the cage with the
 shutter beside it, the painted wall behind the shutter, the candy dispenser, the hearth and the pot.
 
-    python3 tools/pictures/03_04.py
+    python3 tools/pictures/03_04.py [--out DIR] [PICTURE...]
 
 Room views are 720 x 900 in room-picture coordinates (x right, y down from the top-left corner);
 the room centre is (360, 450). Several views show the same object at another size (the cage and
@@ -19,6 +19,7 @@ from pathlib import Path
 
 from shared import BLACK, BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKY, STONE, WOOD, YELLOW, colour_mark
 from shared import CREAM_LIGHT as CREAM_L, STONE_DARK as STONE_D, WOOD_DARK as WOOD_D
+from shared import inner_svg, sparkle_outline, write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 ITEMS = ROOT / "content" / "pictures" / "items"
@@ -98,8 +99,7 @@ def document(body, defs=(), w=720, h=900):
 
 def item(number, x, y, s=1.0, r=0, shadow=True):
     """The item picture ItemNNN, its centre at (x, y), scaled and turned."""
-    text = (ITEMS / f"Item{number:03d}.svg").read_text()
-    inner = re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", text, flags=re.S)
+    inner = inner_svg(ITEMS / f"Item{number:03d}.svg")
     if not shadow:
         inner = re.sub(r'<ellipse[^>]*fill="#000000"[^>]*/>', "", inner)
     return group(inner, transform=f"translate({x:g} {y:g}) rotate({r:g}) scale({s:g}) "
@@ -108,9 +108,7 @@ def item(number, x, y, s=1.0, r=0, shadow=True):
 
 def sparkle(x, y, r, color="#FFFFFF", opacity=1.0):
     """A four-pointed glint."""
-    k = r * 0.22
-    d = (f"M{x:g} {y - r:g} Q{x + k:g} {y - k:g} {x + r:g} {y:g} Q{x + k:g} {y + k:g} "
-         f"{x:g} {y + r:g} Q{x - k:g} {y + k:g} {x - r:g} {y:g} Q{x - k:g} {y - k:g} {x:g} {y - r:g} Z")
+    d = sparkle_outline(x, y, r, 0.22, fmt="{:g}".format)
     return path(d, fill=color, opacity=opacity)
 
 
@@ -862,10 +860,7 @@ def pictures():
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, text in pictures():
-        (OUT / f"{name}.svg").write_text(text)
-    print(f"wrote {OUT}")
+    write_pictures(__doc__, OUT, lambda: dict(pictures()))
 
 
 if __name__ == "__main__":

@@ -7,19 +7,19 @@ function, so the meadow and the close views show the same things; the items the 
 shovel's colours, the lute, the feather, the moon panel, the candy) are the item pictures
 themselves, placed into the view.
 
-    python3 tools/pictures/04.py
+    python3 tools/pictures/04.py [--out DIR] [PICTURE...]
 
 Only the standard library is used. The output is the same on every run.
 """
 
 import math
-import re
 from pathlib import Path
 
 from shared import (BLUE, CREAM, GRASS, INK, ORANGE, PINK, PURPLE, RED, SKY, STONE, WOOD, YELLOW,
                     num, svg, vgradient as gradient)
 from shared import (CREAM_LIGHT as CREAM_LT, GRASS_DARK as GRASS_DK, STONE_DARK as STONE_DK,
                     WOOD_DARK as WOOD_DK)
+from shared import inner_svg, sparkle_outline, write_pictures
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 PICTURES = ROOT / "content" / "pictures"
@@ -48,9 +48,7 @@ def g(body, transform=None, extra=""):
 
 def item(name, cx, cy, size, rotate=0):
     """The item picture NAME (100 x 100) drawn centred at (cx, cy), SIZE wide, turned ROTATE."""
-    text = (PICTURES / "items" / f"{name}.svg").read_text(encoding="utf-8")
-    inner = re.sub(r"^\s*<svg[^>]*>", "", text)
-    inner = re.sub(r"</svg>\s*$", "", inner)
+    inner = inner_svg(PICTURES / "items" / f"{name}.svg")
     return g(inner, f"translate({num(cx)} {num(cy)}) rotate({num(rotate)}) "
                     f"scale({num(size / 100)}) translate(-50 -50)")
 
@@ -94,11 +92,7 @@ def note(cx, cy, s, colour, double=False):
 
 
 def sparkle(cx, cy, s, colour="#FFFFFF"):
-    return (f'<path d="M{num(cx)} {num(cy - s)} Q{num(cx + 0.18 * s)} {num(cy - 0.18 * s)} '
-            f'{num(cx + s)} {num(cy)} Q{num(cx + 0.18 * s)} {num(cy + 0.18 * s)} {num(cx)} '
-            f'{num(cy + s)} Q{num(cx - 0.18 * s)} {num(cy + 0.18 * s)} {num(cx - s)} {num(cy)} '
-            f'Q{num(cx - 0.18 * s)} {num(cy - 0.18 * s)} {num(cx)} {num(cy - s)} Z" '
-            f'fill="{colour}"/>\n')
+    return f'<path d="{sparkle_outline(cx, cy, s)}" fill="{colour}"/>\n'
 
 
 # ------------------------------------------------------------------ the meadow's things
@@ -889,10 +883,7 @@ def pictures():
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, text in pictures().items():
-        (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
-    print(f"wrote {len(pictures())} pictures to {OUT.relative_to(ROOT)}")
+    write_pictures(__doc__, OUT, pictures)
 
 
 if __name__ == "__main__":

@@ -7,19 +7,19 @@ arrow keypad. Room views are 720 x 900, the keypad's keys 130 x 130. The panels,
 match are the item pictures themselves (content/pictures/items/), drawn in place, so that what
 lies in the box or the hole is exactly what comes into the bar. Run it from anywhere:
 
-    python3 tools/pictures/05.py
+    python3 tools/pictures/05.py [--out DIR] [PICTURE...]
 
 Only the standard library is used; the same bytes come out on every run.
 """
 
 import math
-import re
 from pathlib import Path
 
 from areas import area
 from shared import arrow_row
 from shared import (CREAM, CREAM_LIGHT, GRASS, GRASS_DARK, INK, SKY, STONE, STONE_DARK, WATER,
                     WATER_DARK, WOOD, WOOD_DARK, svg, vgradient as gradient)
+from shared import inner_svg, write_pictures
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "pictures" / "stage" / "05"
@@ -53,8 +53,7 @@ OUTDOOR_DEFS = (
 
 def item(number, cx, cy, size, rotate=0):
     """An item picture drawn in place, `size` wide, centred at (cx, cy)."""
-    text = (ITEMS / f"Item{number:03d}.svg").read_text()
-    inner = re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", text, flags=re.S).strip("\n")
+    inner = inner_svg(ITEMS / f"Item{number:03d}.svg").strip("\n")
     s = size / 100
     turn = f" rotate({rotate} 50 50)" if rotate else ""
     return f'  <g transform="translate({cx - size / 2:.1f} {cy - size / 2:.1f}) scale({s:.3f}){turn}">\n{inner}\n  </g>\n'
@@ -784,9 +783,7 @@ PICTURES = {
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in PICTURES.items():
-        (OUT / f"{name}.svg").write_text(draw())
+    write_pictures(__doc__, OUT, PICTURES)
 
 
 if __name__ == "__main__":

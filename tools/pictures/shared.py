@@ -133,3 +133,99 @@ def arrow_row(directions, x0, x1, y, length, pip_fill="#FFFFFF"):
             px = x + (k - i / 2) * length * 0.2
             out += f'  <circle cx="{num(px)}" cy="{num(y + length * 0.62)}" r="{num(length * 0.06)}" fill="{pip_fill}"/>\n'
     return out
+
+
+# The command line every area script takes:
+#
+#     python3 tools/pictures/NN.py [--out DIR] [PICTURE...]
+#
+# It writes the named pictures (every one when none is named) as DIR/NAME.svg, DIR being the
+# area's own folder unless given, and says in one line what it wrote. Nothing is written until
+# the arguments, the names and every drawing have turned out good: --help, a bad option, an
+# unknown name or a drawing that fails leaves the folder as it was.
+import argparse
+import difflib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def _shown(folder):
+    """A folder as the summary names it: from the project's root when it lies inside."""
+    folder = folder.resolve()
+    return str(folder.relative_to(ROOT)) if folder.is_relative_to(ROOT) else str(folder)
+
+
+def _parser(doc, out):
+    """The command line of a script whose docstring is doc and whose pictures go to the folder
+    out unless --out says otherwise."""
+    parser = argparse.ArgumentParser(description=" ".join(doc.split("\n\n")[0].split()))
+    parser.add_argument("--out", type=Path, default=out, metavar="DIR",
+                        help=f"the folder to write into (default: {_shown(out)})")
+    parser.add_argument("names", nargs="*", metavar="PICTURE",
+                        help="a picture to write, by its file name without .svg "
+                             "(default: every picture)")
+    return parser
+
+
+def _unknown(name, known):
+    close = difflib.get_close_matches(name, known, n=3)
+    if close:
+        return f"no picture '{name}' (did you mean {', '.join(close)}?)"
+    return f"no picture '{name}'; the pictures are: {', '.join(known)}"
+
+
+def write_pictures(doc, out, pictures, prune=False):
+    """Runs the command line: doc is the script's docstring, out the area's folder. pictures is
+    either a mapping from each picture's name to a function that draws it (SVG text), so that
+    only the named ones are drawn, or a function returning a mapping from name to SVG text, for
+    a script that draws its pictures together. With prune, writing every picture into the
+    area's own folder also removes the SVG files there that no picture has any more."""
+    parser = _parser(doc, out)
+    args = parser.parse_args()
+    drawn = pictures() if callable(pictures) else pictures
+    known = list(drawn)
+    for name in args.names:
+        if name not in drawn:
+            parser.error(_unknown(name, known))
+    wanted = list(dict.fromkeys(args.names)) or known
+    texts = {name: drawn[name]() if callable(drawn[name]) else drawn[name] for name in wanted}
+    removed = []
+    try:
+        args.out.mkdir(parents=True, exist_ok=True)
+        for name, text in texts.items():
+            (args.out / f"{name}.svg").write_text(text, encoding="utf-8")
+        if prune and not args.names and args.out.resolve() == out.resolve():
+            removed = sorted(old.name for old in out.glob("*.svg") if old.stem not in drawn)
+            for old in removed:
+                (out / old).unlink()
+    except OSError as e:
+        parser.exit(1, f"{parser.prog}: {e}\n")
+    count = f"{len(texts)} picture{'' if len(texts) == 1 else 's'}"
+    gone = f"; removed {', '.join(removed)} (no longer drawn)" if removed else ""
+    print(f"wrote {count} to {_shown(args.out)}{gone}")
+
+
+# Shapes that several areas draw alike.
+import re
+
+
+def sparkle_outline(cx, cy, r, bend=0.18, fmt=num):
+    """The path data of a four-pointed glint centred on (cx, cy), its points r away: each side
+    bows in towards the centre, through a control point bend * r from it along both axes. fmt
+    writes each number, in the calling script's own number text."""
+    k = r * bend
+    points = [(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k), (cx, cy + r),
+              (cx - k, cy + k), (cx - r, cy), (cx - k, cy - k), (cx, cy - r)]
+    text = [f"{fmt(x)} {fmt(y)}" for x, y in points]
+    return (f"M{text[0]} Q{text[1]} {text[2]} Q{text[3]} {text[4]} Q{text[5]} {text[6]} "
+            f"Q{text[7]} {text[8]} Z")
+
+
+def inner_svg(file):
+    """What the picture file holds inside its outer <svg> element, as written: the shapes (and
+    definitions) that another picture takes over when it draws this one in place."""
+    found = re.search(r"<svg[^>]*>(.*)</svg>", file.read_text(encoding="utf-8"), re.S)
+    if not found:
+        raise ValueError(f"{file}: no <svg> element")
+    return found.group(1)
