@@ -248,7 +248,7 @@ TEST_F(StageRulesTest, TheScriptsFixedIdsAreTheItemsTheSceneHandsOverAndTakesThe
       {"the bear hands over", bear.getParam.ItemType, BearsGift},
       {"the bear takes", bear.useParam.ItemType, Lute},
       {"the bear gives for it", bear.useParam.ItemGotAfterUsed, Feather},
-      {"the island's drawer hands over", On<GetRoomManager>("Room05_03_01_01").getParam.ItemType,
+      {"the island's drawer hands over", On<GetRoomManager>("Room05_03_01").getParam.ItemType,
        Match},
   };
   for (const auto& c : cases) {
