@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/FadeGroup.h"
+#include "platform/FrameCommit.h"
 #include "platform/HitTest.h"
 #include "platform/ImageView.h"
 #include "platform/Transform.h"
@@ -68,6 +69,52 @@ TEST_F(FrameLoopTest, PhasesRunInOrderInputFramesSequencesAnimationsDestruction)
   Frame();
   EXPECT_EQ(order, (std::vector<std::string>{"input", "every frame", "sequence", "animation"}));
   EXPECT_EQ(world().FindPath("Probe"), nullptr) << "destroyed at the end of that frame";
+}
+
+// Asks for the frame's durable write from its every-frame hook, a sequence step and its destroyed
+// hook, noting each.
+class CommitAsker : public Script {
+ public:
+  CommitAsker(std::vector<std::string>& order, FrameCommit& commit)
+      : order(order), commit(commit) {}
+  std::vector<std::string>& order;
+  FrameCommit& commit;
+
+ protected:
+  void OnFirstRun() override { StartSequence(Step()); }
+  void OnEveryFrame() override { Ask("every frame"); }
+  void OnDestroyed() override { Ask("destroyed"); }
+  void Ask(const char* where) {
+    order.push_back(where);
+    commit.Request();
+  }
+  Sequence Step() {
+    co_await NextFrame{};
+    Ask("sequence");
+  }
+};
+
+// The frame's durable writes come last, after the destruction at its end, once however often they
+// were asked for; a frame that asks for none writes nothing, and a write whose owner is gone is
+// never run.
+TEST_F(FrameLoopTest, AFramesDurableWriteRunsOnceAfterEverythingElseItDid) {
+  std::vector<std::string> order;
+  auto commit = std::make_unique<FrameCommit>(engine, [&] { order.push_back("commit"); });
+  Node& node = Root("Asker");
+  node.Add<CommitAsker>(order, *commit);
+  Frame();  // the first run starts the sequence, whose step comes in the next frame
+  order.clear();
+  node.Destroy();
+  Frame();
+  EXPECT_EQ(order, (std::vector<std::string>{"every frame", "sequence", "destroyed", "commit"}));
+  order.clear();
+  Frame();
+  EXPECT_TRUE(order.empty());
+
+  commit->Request();
+  commit.reset();
+  Frame();
+  EXPECT_TRUE(order.empty());
 }
 
 TEST_F(FrameLoopTest, ATapReachesTheTopmostButtonAndNothingCovered) {
