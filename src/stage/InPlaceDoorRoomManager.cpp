@@ -28,7 +28,7 @@ void InPlaceDoorRoomManager::Open(EventButton& eventButton) {
 
 bool InPlaceDoorRoomManager::CameBackFrom(std::initializer_list<std::string_view> rooms) {
   const auto& previous = RoomManager::Instance().GetPreviousRoom();
-  return previous.has_value() && std::ranges::find(rooms, *previous) != rooms.end();
+  return previous.has_value() && std::find(rooms.begin(), rooms.end(), *previous) != rooms.end();
 }
 
 }  // namespace quindle
