@@ -114,3 +114,13 @@ foreach(size 192 512)
 endforeach()
 add_custom_target(quindle_page ALL DEPENDS ${page_outputs})
 add_dependencies(quindle_web quindle_page)
+
+# How every shipped text breaks into lines, run by Node.js on the real files: the web build's
+# tests compare it with the desktop's (tests/web/line-breaks.test.mjs).
+add_executable(quindle_line_breaks tests/web/LineBreaks.cpp)
+target_link_libraries(quindle_line_breaks PRIVATE quindle_game quindle_platform SDL2_ttf::SDL2_ttf yaml-cpp
+  ICU::uc)
+quindle_strict(quindle_line_breaks)
+set_target_properties(quindle_line_breaks PROPERTIES SUFFIX ".js")
+target_link_options(quindle_line_breaks PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  -sUSE_PTHREADS=1 -sALLOW_MEMORY_GROWTH=1)

@@ -96,9 +96,10 @@ step addons "$addons_key" cmake_library "$here/deps" "$cache/work/addons" \
   -DICU_SOURCE="$icu/source"
 
 # ICU's data, cut to what breaking English and Japanese text into lines and characters needs
-# (the break rules, the Chinese and Japanese dictionary, the locales' break settings). The root
-# locale names the other scripts' dictionaries as well; they are left out.
-icu_items='^brkitr/((char|line[a-z_]*)\.brk|cjdict\.dict|(root|en|ja|res_index)\.res)$'
+# (the break rules, the Chinese and Japanese dictionary and the NFKC data its engine normalises
+# with, the locales' break settings). The root locale names the other scripts' dictionaries as
+# well; they are left out.
+icu_items='^(brkitr/((char|line[a-z_]*)\.brk|cjdict\.dict|(root|en|ja|res_index)\.res)|nfkc\.nrm)$'
 icu_data() {
   local dat="$icu/source/data/in/icudt72l.dat" items="$cache/work/icu-items.txt"
   icupkg -l "$dat" | grep -E "$icu_items" >"$items"
