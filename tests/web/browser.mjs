@@ -42,8 +42,9 @@ export async function serve(folder) {
 }
 
 // A browser with a profile of its own, a phone-sized viewport at twice the density (so that the
-// canvas is drawn at 720 x 1280 device pixels), touch and mouse both.
-export async function openBrowser() {
+// canvas is drawn at 720 x 1280 device pixels), touch and mouse both; `locale` sets the language
+// the page sees.
+export async function openBrowser({ locale = "en-US" } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quindle-chromium-"));
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
@@ -52,7 +53,7 @@ export async function openBrowser() {
   }
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args,
-    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true,
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, locale,
   });
   const close = async () => {
     await context.close();

@@ -108,6 +108,24 @@ test("after a reload Continue shows the item in the bar", async () => {
   assert.deepEqual(problems, []);
 });
 
+test("without storage the game plays from memory and the page says so", async () => {
+  const own = await openBrowser();
+  try {
+    // A browser that offers no IndexedDB, as some private windows do.
+    await own.context.addInitScript(() => {
+      delete globalThis.indexedDB;
+    });
+    await own.page.goto(server.url);
+    await waitForEvent(own.page, "title");
+    assert.equal(await own.page.evaluate(() => globalThis.quindlePage.storage), "memory");
+    assert.match(await own.page.locator("#notice").innerText(), /cannot keep the game's progress/);
+    await tap(own.page, "StartButton");
+    await waitForState(own.page, (s) => s.screen === "game", "in the game");
+  } finally {
+    await own.close();
+  }
+});
+
 test("with the network cut the service worker serves the page", async () => {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;

@@ -124,3 +124,24 @@ quindle_strict(quindle_line_breaks)
 set_target_properties(quindle_line_breaks PROPERTIES SUFFIX ".js")
 target_link_options(quindle_line_breaks PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   -sUSE_PTHREADS=1 -sALLOW_MEMORY_GROWTH=1)
+
+# The reference for the page's start-up (bench/web/EmptySdlPage.cpp): an empty SDL2 page built
+# as the game's is, in the page of the game, in its own folder (not part of build/web).
+set(empty "${CMAKE_BINARY_DIR}/empty-page")
+add_executable(quindle_empty_page bench/web/EmptySdlPage.cpp)
+target_link_libraries(quindle_empty_page PRIVATE quindle_sdl SDL2::SDL2-static)
+quindle_strict(quindle_empty_page)
+set_target_properties(quindle_empty_page PROPERTIES OUTPUT_NAME empty SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${empty}")
+target_link_options(quindle_empty_page PRIVATE
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page-library.js"
+  -sENVIRONMENT=web,worker -sUSE_PTHREADS=1 "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+6"
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAXIMUM_MEMORY=1GB -sMIN_WEBGL_VERSION=1
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/audio-library-functions.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html")
+file(READ "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html" empty_html)
+string(REPLACE "<script src=\"page.js\">" "<script src=\"page.js\" data-module=\"empty.js\">"
+       empty_html "${empty_html}")
+file(WRITE "${empty}/index.html" "${empty_html}")
+configure_file("${CMAKE_SOURCE_DIR}/src/platform/web/page/page.js" "${empty}/page.js" COPYONLY)

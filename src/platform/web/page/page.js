@@ -3,6 +3,8 @@
 // know (storage that cannot keep progress, a game that could not start).
 "use strict";
 (() => {
+  // The module the page runs: the game's, or another named by the script element.
+  const module = document.currentScript.dataset.module || "quindle.js";
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
   const notice = document.getElementById("notice");
@@ -54,7 +56,7 @@
       printErr: (text) => console.log(text),
     };
     const script = document.createElement("script");
-    script.src = "quindle.js";
+    script.src = module;
     script.onerror = () => say("The game's files could not be loaded.");
     document.body.appendChild(script);
   };
