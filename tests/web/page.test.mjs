@@ -126,6 +126,31 @@ test("without storage the game plays from memory and the page says so", async ()
   }
 });
 
+test("a link opens in a new tab, with no way back to the game's page", async () => {
+  // Links recorded, not followed.
+  const own = await openBrowser();
+  try {
+    await own.context.addInitScript(() => {
+      window.open = (...opened) => {
+        (globalThis.openedLinks ||= []).push(opened);
+        return null;
+      };
+    });
+    await own.page.goto(server.url);
+    await waitForEvent(own.page, "title");
+    await tap(own.page, "OptionsButton");
+    await waitForState(own.page, (s) => s.dialogs.OptionDialog, "with the options open");
+    await tap(own.page, "PolicyButton", "touch");
+    await own.page.waitForFunction(() => globalThis.openedLinks?.length === 1);
+    const [[url, target, features]] = await own.page.evaluate(() => globalThis.openedLinks);
+    assert.match(url, /^https:\/\//);
+    assert.equal(target, "_blank");
+    assert.match(features, /noopener/);
+  } finally {
+    await own.close();
+  }
+});
+
 test("with the network cut the service worker serves the page", async () => {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
