@@ -5,8 +5,9 @@
 
 Runs the optimised build's benchmarks (DIR/quindle_bench, Google Benchmark) for what is measured
 inside a process, and times the game binary (DIR/quindle) as whole processes for the rest: the
-headless game's speed, the kept plays, start-up and peak memory. Ratios are given where there
-is a reference. The windowed rows need a display; `./dev bench --table` runs this under
+headless game's speed, the kept plays, start-up and peak memory; the web build in headless
+chromium (tests/web/bench.mjs) where it has been built. Ratios are given where there is a
+reference. The windowed rows need a display; `./dev bench --table` runs this under
 xvfb-run where there is none. Only the standard library is used.
 """
 
@@ -148,6 +149,34 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, {platform.system()} {platform.release()}; load {load}"
 
 
+def web_rows(runs):
+    """The web build's budgets, measured in headless chromium by tests/web/bench.mjs."""
+    if not (ROOT / "build/web/quindle.wasm").exists() or not (ROOT / "tests/web/node_modules").exists():
+        return [("web rows", "no web build (./dev web) or no browser test packages", "", "", "",
+                 None)]
+    done = subprocess.run(["node", str(ROOT / "tests/web/bench.mjs"), str(max(3, runs // 3))],
+                          capture_output=True, text=True, cwd=ROOT)
+    if done.returncode != 0:
+        return [("web rows", "not measured: " + done.stderr.strip().splitlines()[-1], "", "", "",
+                 None)]
+    w = json.loads(done.stdout.strip().splitlines()[-1])
+    mb = w["firstLoadBytes"] / 1e6
+    ratio = w["titleMs"] / w["emptyMs"]
+    busy = w["busyFrameMs"]
+    return [
+        ("web page, first load: every file of build/web gzipped as a static host serves it",
+         f"{mb:.2f} MB", "", "", "at most 8 MB", mb <= 8),
+        (f"web page, navigation to the title's first frame, headless chromium (median of "
+         f"{w['runs']})", f"{w['titleMs']:.0f} ms",
+         f"empty SDL2 page built the same way {w['emptyMs']:.0f} ms", f"{ratio:.2f}", "at most 2",
+         ratio <= 2),
+        (f"web page, a frame of the busiest screen (the hint dialog over the game), drawing "
+         f"included, median of {busy['frames']}", f"{busy['median']:.2f} ms",
+         f"60 Hz frame 16.7 ms; longest {busy['longest']:.1f} ms", f"{busy['median'] / FRAME_MS:.3f}",
+         "at most 0.25", busy["median"] <= FRAME_MS / 4),
+    ]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "bench")
@@ -287,6 +316,8 @@ def main():
                              share / idle_floor <= 1.5))
         else:
             rows.append(("windowed rows", "no display could be opened", "", "", "", None))
+
+    rows.extend(web_rows(args.runs))
 
     print(f"Measured {time.strftime('%Y-%m-%d')} on {machine()}.\n")
     print("| measure | value | reference | ratio | goal | met |")

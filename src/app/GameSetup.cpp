@@ -22,7 +22,7 @@
 
 namespace quindle {
 
-GameSetup::GameSetup(const Options& options, Presentation presentation)
+GameSetup::GameSetup(const Options& options, Presentation presentation, SaveFileOps* saveOps)
     : presentation_(presentation),
       contentDir_(options.ContentDir()),
       mainScene_(options.mainScene),
@@ -31,18 +31,18 @@ GameSetup::GameSetup(const Options& options, Presentation presentation)
                                            ? LoadTiming::WhenReady
                                            : LoadTiming::Deterministic)) {
   engine_->Log().SetEcho(&std::cerr);
-  ProvideFacilities(options);
+  ProvideFacilities(options, saveOps);
   ListScenes();
 }
 
 GameSetup::~GameSetup() = default;  // here, where OffscreenRenderer is complete
 
-void GameSetup::ProvideFacilities(const Options& options) {
+void GameSetup::ProvideFacilities(const Options& options, SaveFileOps* saveOps) {
   std::filesystem::path saveDir =
       options.saveDir ? std::filesystem::path(*options.saveDir) : DefaultSaveDirectory();
-  SaveFileOps* ops = &PosixFileOps();
+  SaveFileOps* ops = saveOps != nullptr ? saveOps : &PosixFileOps();
   if (!options.saveFaults.empty()) {
-    saveFaults_ = std::make_unique<FaultyFileOps>();
+    saveFaults_ = std::make_unique<FaultyFileOps>(*ops);
     saveFaults_->PlanFailingSaves(options.saveFaults);
     ops = saveFaults_.get();
   }

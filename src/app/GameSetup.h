@@ -14,6 +14,7 @@ class DesktopDevice;
 class FaultyFileOps;
 class OffscreenRenderer;
 class RecordingAudio;
+class SaveFileOps;
 
 // How a run is shown: in a window on the real clock, or headless under the driver.
 enum class Presentation { Window, Headless };
@@ -22,7 +23,9 @@ enum class Presentation { Window, Headless };
 // scene list. The window and the headless driver start the same way.
 class GameSetup {
  public:
-  GameSetup(const Options& options, Presentation presentation);
+  // The save folder commits through `saveOps` (the web build's copy to the browser's storage)
+  // when given, through the system's file operations otherwise.
+  GameSetup(const Options& options, Presentation presentation, SaveFileOps* saveOps = nullptr);
   ~GameSetup();
 
   Engine& GetEngine() { return *engine_; }
@@ -36,7 +39,7 @@ class GameSetup {
   void Start();
 
  private:
-  void ProvideFacilities(const Options& options);
+  void ProvideFacilities(const Options& options, SaveFileOps* saveOps);
   void TakeScreenshot(const std::string& file);
   void ListScenes();
 

@@ -24,7 +24,7 @@ void InPlaceDoorRoomManager::Open(EventButton& eventButton) {
 
 bool InPlaceDoorRoomManager::CameBackFrom(std::initializer_list<std::string_view> rooms) {
   const auto& previous = RoomManager::Instance().GetPreviousRoom();
-  return previous.has_value() && std::ranges::find(rooms, *previous) != rooms.end();
+  return previous.has_value() && std::find(rooms.begin(), rooms.end(), *previous) != rooms.end();
 }
 
 void InPlaceDoorRoomManager::Reflect(SceneType<InPlaceDoorRoomManager>& t) {

@@ -4,8 +4,16 @@
 
 namespace quindle {
 
-AdWorker::AdWorker(Job job)
-    : job_(std::move(job)), thread_([this](const std::stop_token& stop) { Loop(stop); }) {}
+AdWorker::AdWorker(Job job) : job_(std::move(job)), thread_([this] { Loop(); }) {}
+
+AdWorker::~AdWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
 
 void AdWorker::RunUntil(std::int64_t nowMicros) {
   std::unique_lock lock(mutex_);
@@ -18,9 +26,13 @@ void AdWorker::RunUntil(std::int64_t nowMicros) {
   }
 }
 
-void AdWorker::Loop(const std::stop_token& stop) {
+void AdWorker::Loop() {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return request_.has_value(); })) {
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || request_.has_value(); });
+    if (stopping_) {
+      return;
+    }
     const std::int64_t now = *std::exchange(request_, std::nullopt);
     lock.unlock();
     std::exception_ptr error;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 
 namespace quindle {
@@ -20,22 +19,26 @@ class AdWorker {
   explicit AdWorker(Job job);
   AdWorker(const AdWorker&) = delete;
   AdWorker& operator=(const AdWorker&) = delete;
-  ~AdWorker() = default;  // the thread is stopped and joined first: it is the last member
+  // Stops the thread and waits for it.
+  ~AdWorker();
 
   // Runs the job for nowMicros on the worker thread and returns when it has finished. An
   // exception thrown by the job is rethrown here.
   void RunUntil(std::int64_t nowMicros);
 
  private:
-  void Loop(const std::stop_token& stop);
+  void Loop();
 
   Job job_;
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable changed_;
   std::optional<std::int64_t> request_;
   bool done_ = false;
   std::exception_ptr error_;
-  std::jthread thread_;
+  bool stopping_ = false;
+  // A plain thread with a flag of its own (not std::jthread), so that the web build's C++
+  // library, which has no stop tokens, builds it too. Last: it starts once the rest is made.
+  std::thread thread_;
 };
 
 }  // namespace quindle

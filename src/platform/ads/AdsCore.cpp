@@ -150,7 +150,7 @@ void AdsCore::CloseShowingAd() {
 
 bool AdsCore::BannerLoaded() const {
   std::lock_guard lock(mutex_);
-  return std::ranges::any_of(units_, [](const auto& entry) {
+  return std::any_of(units_.begin(), units_.end(), [](const auto& entry) {
     return entry.second.format == AdFormat::Banner && entry.second.loaded;
   });
 }
