@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "hints/HintList.h"
 #include "platform/TextWrap.h"
+#include "stage/HintList.h"
 
 namespace {
 
