@@ -69,6 +69,10 @@ class Finding(Exception):
         self.key = key
         self.message = message
 
+    def __reduce__(self):
+        # A worker hands its findings back pickled; the default would call Finding(message).
+        return Finding, (self.key, self.message)
+
 
 # ---------------------------------------------------------------------------------------------
 # What the explorer knows of the stage: the hint rows, their recipes, the rooms' arrows.
