@@ -99,11 +99,10 @@ foreach(file ${page_files})
     DEPENDS ${file} VERBATIM)
   list(APPEND page_outputs ${out}/${name})
 endforeach()
-set(logo_svg ${content}/pictures/title/logo.svg)
-add_custom_command(OUTPUT ${out}/icon.svg
-  COMMAND ${CMAKE_COMMAND} -DLOGO=${logo_svg} -DOUT=${out}/icon.svg
-          -P ${CMAKE_SOURCE_DIR}/packaging/IconSvg.cmake
-  DEPENDS ${logo_svg} ${CMAKE_SOURCE_DIR}/packaging/IconSvg.cmake VERBATIM)
+# The page's icon is the desktop's (the title screen's badge in a square).
+set(icon_svg ${content}/pictures/ui/icon.svg)
+add_custom_command(OUTPUT ${out}/icon.svg COMMAND ${CMAKE_COMMAND} -E copy ${icon_svg} ${out}/icon.svg
+  DEPENDS ${icon_svg} VERBATIM)
 list(APPEND page_outputs ${out}/icon.svg)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 foreach(size 192 512)
