@@ -151,6 +151,17 @@ test("a link opens in a new tab, with no way back to the game's page", async () 
   }
 });
 
+test("a browser set to Japanese gets the Japanese texts", async () => {
+  const own = await openBrowser({ locale: "ja-JP" });
+  try {
+    await own.page.goto(server.url);
+    await waitForEvent(own.page, "title");
+    assert.equal((await ask(own.page, "text StartButton/Label")).text, "はじめから");
+  } finally {
+    await own.close();
+  }
+});
+
 test("on a host without the isolation headers the service worker gives them", async () => {
   const plain = await serve(pageFolder, { plain: true });
   const own = await openBrowser();
