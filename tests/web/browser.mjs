@@ -22,9 +22,11 @@ export function findChromium() {
   }
 }
 
-// Serves `folder` with tools/web/serve.py on a free port of 127.0.0.1.
-export async function serve(folder) {
-  const server = spawn("python3", [path.join(root, "tools/web/serve.py"), folder, "0"], {
+// Serves `folder` with tools/web/serve.py on a free port of 127.0.0.1; `plain`, without the
+// isolation headers.
+export async function serve(folder, { plain = false } = {}) {
+  const options = plain ? ["--plain"] : [];
+  const server = spawn("python3", [path.join(root, "tools/web/serve.py"), ...options, folder, "0"], {
     stdio: ["ignore", "pipe", "inherit"],
   });
   const url = await new Promise((resolve, reject) => {

@@ -151,6 +151,31 @@ test("a link opens in a new tab, with no way back to the game's page", async () 
   }
 });
 
+test("a browser set to Japanese gets the Japanese texts", async () => {
+  const own = await openBrowser({ locale: "ja-JP" });
+  try {
+    await own.page.goto(server.url);
+    await waitForEvent(own.page, "title");
+    assert.equal((await ask(own.page, "text StartButton/Label")).text, "はじめから");
+  } finally {
+    await own.close();
+  }
+});
+
+test("on a host without the isolation headers the service worker gives them", async () => {
+  const plain = await serve(pageFolder, { plain: true });
+  const own = await openBrowser();
+  try {
+    // The first visit installs the worker and reloads once under it.
+    await own.page.goto(plain.url);
+    await waitForEvent(own.page, "title");
+    assert.equal(await own.page.evaluate(() => crossOriginIsolated), true);
+  } finally {
+    await own.close();
+    plain.stop();
+  }
+});
+
 test("with the network cut the service worker serves the page", async () => {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;

@@ -52,6 +52,21 @@ if(QUINDLE_WEB_STEP STREQUAL "libraries")
   return()
 endif()
 
+# How a page's module is linked, the game's and its reference's alike.
+set(QUINDLE_WEB_PAGE_LINK_OPTIONS
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page-library.js"
+  -sENVIRONMENT=web,worker
+  -sUSE_PTHREADS=1
+  # The game's workers, the scene loader's and the YAML reader's (one a core) at once.
+  "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+6"
+  # The game grows its memory to about 256 MB while it starts; starting with that much costs
+  # more (the whole of it is made at once) than growing does.
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAXIMUM_MEMORY=1GB
+  -sMIN_WEBGL_VERSION=1
+  # What SDL's browser audio calls from its JavaScript (the context resumed by the first gesture),
+  # named in a file: the names start with '$', which no command line keeps whole.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/audio-library-functions.json")
+
 # The page: the game's module and its packed files, and the page around them.
 set(out "${QUINDLE_WEB_OUTPUT}")
 add_executable(quindle_web src/app/WebMain.cpp)
@@ -66,24 +81,14 @@ set(font "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf")
 set(icu_data "${QUINDLE_WEB_DEPS}/share/icu/icudt72l.dat")
 file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${content}/scenes/* ${content}/pictures/*
      ${content}/sounds/*)
-target_link_options(quindle_web PRIVATE
+target_link_options(quindle_web PRIVATE ${QUINDLE_WEB_PAGE_LINK_OPTIONS}
   "SHELL:--preload-file ${content}/scenes@/content/scenes"
   "SHELL:--preload-file ${content}/pictures@/content/pictures"
   "SHELL:--preload-file ${content}/sounds@/content/sounds"
   "SHELL:--preload-file ${font}@${font}"
   "SHELL:--preload-file ${icu_data}@/icu/icudt72l.dat"
   -lidbfs.js
-  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page-library.js"
-  -sENVIRONMENT=web,worker
-  -sUSE_PTHREADS=1
-  # The game's workers, the scene loader's and the YAML reader's (one a core) at once.
-  "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+6"
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAXIMUM_MEMORY=1GB
-  -sMIN_WEBGL_VERSION=1
   -sEXPORTED_RUNTIME_METHODS=FS
-  # What SDL's browser audio calls from its JavaScript (the context resumed by the first gesture),
-  # named in a file: the names start with '$', which no command line keeps whole.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/audio-library-functions.json"
   # The allocator for the page's questions; the C library's byte-order functions, which its
   # socket calls' JavaScript side needs.
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_htons,_ntohs)
@@ -132,11 +137,7 @@ target_link_libraries(quindle_empty_page PRIVATE quindle_sdl SDL2::SDL2-static)
 quindle_strict(quindle_empty_page)
 set_target_properties(quindle_empty_page PROPERTIES OUTPUT_NAME empty SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${empty}")
-target_link_options(quindle_empty_page PRIVATE
-  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page-library.js"
-  -sENVIRONMENT=web,worker -sUSE_PTHREADS=1 "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+6"
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAXIMUM_MEMORY=1GB -sMIN_WEBGL_VERSION=1
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/audio-library-functions.json")
+target_link_options(quindle_empty_page PRIVATE ${QUINDLE_WEB_PAGE_LINK_OPTIONS})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html")
 file(READ "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html" empty_html)

@@ -37,15 +37,16 @@ self.addEventListener("fetch", (event) => {
     return;
   }
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
     try {
       const response = await fetch(request);
       if (response.ok) {
-        await cache.put(request, response.clone());
+        // Kept while the page already reads it.
+        const copy = response.clone();
+        event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));
       }
       return isolated(response);
     } catch (error) {
-      const kept = await cache.match(request, { ignoreSearch: true });
+      const kept = await caches.match(request, { cacheName: CACHE, ignoreSearch: true });
       if (kept) {
         return isolated(kept);
       }
