@@ -85,13 +85,19 @@ def installed_game(build, prefix):
     return prefix / "games" / "quindle"
 
 
-def until_first_frame(args, env=None):
-    """Wall seconds from starting a window program to its "first frame shown" line on standard
-    error, and the running process (the caller stops it)."""
+# The lines a window program writes once it has shown its first frame: the game's for its main
+# scene, the title screen (its loader scene's come first), and the minimal window's.
+GAME_SHOWN = b"scene 1's first frame shown"
+MINIMAL_SHOWN = b"first frame shown"
+
+
+def until_first_frame(args, shown):
+    """Wall seconds from starting a window program to the line `shown` on its standard error,
+    and the running process (the caller stops it)."""
     start = time.perf_counter()
-    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     for line in proc.stderr:
-        if b"first frame shown" in line:
+        if shown in line:
             return time.perf_counter() - start, proc
     proc.wait()
     raise RuntimeError(f"{args[0]} ended without showing a frame")
@@ -113,10 +119,10 @@ def cpu_share(pid, seconds):
     return (used() - before) / (time.perf_counter() - start)
 
 
-def idle_cpu(args, settle=2.0, seconds=5.0, then=None):
+def idle_cpu(args, shown, settle=2.0, seconds=5.0, then=None):
     """A window program's idle share of a core: started, left to settle, `then` done to it (with
     its process), left to settle again, measured."""
-    _, proc = until_first_frame(args)
+    _, proc = until_first_frame(args, shown)
     try:
         time.sleep(settle)
         if then is not None:
@@ -300,16 +306,16 @@ def main():
             # The sound device as the machine has it (none, under xvfb-run): its opening must not
             # hold up the first frame.
             first = statistics.median(
-                stop(p) or t for t, p in (until_first_frame(play) for _ in range(runs)))
-            floor = statistics.median(
-                stop(p) or t for t, p in (until_first_frame(bare) for _ in range(runs)))
+                stop(p) or t for t, p in (until_first_frame(play, GAME_SHOWN) for _ in range(runs)))
+            floor = statistics.median(stop(p) or t for t, p in
+                                      (until_first_frame(bare, MINIMAL_SHOWN) for _ in range(runs)))
             rows.append(("the installed game started to the title's first frame shown, windowed",
                          f"{first * 1000:.0f} ms", f"empty SDL window {floor * 1000:.0f} ms",
                          f"{first / floor:.2f}", "at most 1.5", first / floor <= 1.5))
-            idle_floor = idle_cpu(bare)
+            idle_floor = idle_cpu(bare, MINIMAL_SHOWN)
             for what, then in (("at the title", None), ("in a room", click_start)):
                 shutil.rmtree(tmp / "window-save", ignore_errors=True)
-                share = idle_cpu(play, then=then)
+                share = idle_cpu(play, GAME_SHOWN, then=then)
                 rows.append((f"idle CPU {what}", f"{share * 100:.1f} % of a core",
                              f"minimal SDL2 program {idle_floor * 100:.1f} %",
                              f"{share / idle_floor:.2f}", "at most 1.5",

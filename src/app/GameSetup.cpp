@@ -126,6 +126,9 @@ int GameSetup::RunInWindow() {
   window.keepGeometry = [this, &folder](const WindowGeometry& geometry) {
     KeepWindowGeometry(folder, geometry, engine_->Log());
   };
+  // The loader's first frame runs before the window opens: the main scene then loads in the
+  // background while the system makes the window, and the title comes that much sooner.
+  engine_->RunFrame(0);
   return RunWindow(*engine_, window);
 }
 

@@ -141,7 +141,6 @@ class SdlAudio::Mixer {
     return chunk;
   }
 
-  SdlSubsystem audio_{SDL_INIT_AUDIO};
   OpenDevice device_;
   std::filesystem::path folder_;
   DebugLog& log_;
@@ -150,17 +149,21 @@ class SdlAudio::Mixer {
   std::vector<std::string> channelSounds_;
 };
 
+// The audio subsystem stays up also when no device opens: shutting it down joins SDL's device
+// watcher, a tenth of a second, which is left to the end of the run.
 SdlAudio::SdlAudio(const std::filesystem::path& contentDir, DebugLog& log)
     : log_(log),
       opening_(std::async(std::launch::async, [this, sounds = ContentPaths(contentDir).Sounds()] {
         const SdlThreadData threadData;
+        Opened opened;
         try {
           QuietAlsa quiet;
-          return std::make_unique<Mixer>(sounds, log_);
+          opened.audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
+          opened.mixer = std::make_unique<Mixer>(sounds, log_);
         } catch (const SdlError& e) {
-          noDevice_ = e.what();
-          return std::unique_ptr<Mixer>();
+          opened.noDevice = e.what();
         }
+        return opened;
       })) {}
 
 // The opening is waited for first: the mixer it makes must not outlive this object's members.
@@ -173,9 +176,11 @@ SdlAudio::~SdlAudio() {
 SdlAudio::Mixer* SdlAudio::Open(bool wait) {
   if (opening_.valid() &&
       (wait || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
-    mixer_ = opening_.get();
+    Opened opened = opening_.get();
+    audio_ = std::move(opened.audio);
+    mixer_ = std::move(opened.mixer);
     if (!mixer_) {
-      log_.Warning("no sound device; the game runs silent (" + noDevice_ + ")");
+      log_.Warning("no sound device; the game runs silent (" + opened.noDevice + ")");
     } else if (muted_) {
       Mix_MasterVolume(0);
     }

@@ -11,6 +11,7 @@
 namespace quindle {
 
 class DebugLog;
+class SdlSubsystem;
 
 // The window's audio: plays <content>/sounds/<name>.wav with SDL2_mixer. Each sound file is
 // loaded once; the channel each play lands on is remembered, so that StopAll stops exactly the
@@ -47,11 +48,18 @@ class SdlAudio final : public Audio {
   // The mixer once the device is open; null without a sound device or while it is opening.
   Mixer* Open(bool wait);
 
+  // What the opening thread hands over: the audio subsystem (kept up also without a device), the
+  // mixer when a device opened, and otherwise why none did.
+  struct Opened {
+    std::unique_ptr<SdlSubsystem> audio;
+    std::unique_ptr<Mixer> mixer;
+    std::string noDevice;
+  };
+
   DebugLog& log_;
-  std::string noDevice_;  // why there is none; written by the opening thread before it ends
-  // The opening; invalid once taken over. Declared after what its thread writes.
-  std::future<std::unique_ptr<Mixer>> opening_;
-  std::unique_ptr<Mixer> mixer_;
+  std::future<Opened> opening_;  // invalid once taken over
+  std::unique_ptr<SdlSubsystem> audio_;
+  std::unique_ptr<Mixer> mixer_;  // closed before the subsystem stops
   bool muted_ = false;
 };
 

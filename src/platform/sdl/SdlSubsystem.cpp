@@ -6,13 +6,29 @@
 
 namespace quindle {
 
+namespace {
+
+// SDL's own state is one for the process, and so is the lock that keeps its starts apart.
+std::mutex& StartsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+}  // namespace
+
+std::unique_lock<std::mutex> SdlSubsystem::LockStarts() {
+  return std::unique_lock<std::mutex>(StartsMutex());
+}
+
 SdlSubsystem::SdlSubsystem(std::uint32_t flags) : flags_(flags) {
+  const std::lock_guard<std::mutex> lock(StartsMutex());
   if (SDL_InitSubSystem(flags) != 0) {
     ThrowSdlError("cannot start SDL");
   }
 }
 
 SdlSubsystem::~SdlSubsystem() {
+  const std::lock_guard<std::mutex> lock(StartsMutex());
   SDL_QuitSubSystem(flags_);
 }
 

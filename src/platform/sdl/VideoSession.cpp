@@ -44,8 +44,11 @@ SdlSubsystem VideoSession::Start() {
   // SDL reads the window's class when its video starts. Docks join a window to its menu entry
   // by it: on X11 by the entry's StartupWMClass, on Wayland by the entry's file name. A class the
   // user set is kept.
-  ::setenv("SDL_VIDEO_X11_WMCLASS", build_info::kWindowClass, 0);
-  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", build_info::kApplicationId, 0);
+  {
+    const auto lock = SdlSubsystem::LockStarts();
+    ::setenv("SDL_VIDEO_X11_WMCLASS", build_info::kWindowClass, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", build_info::kApplicationId, 0);
+  }
   try {
     return SdlSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   } catch (const SdlError& e) {

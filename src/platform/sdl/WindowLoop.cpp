@@ -150,6 +150,7 @@ struct WindowLoop::Parts {
   std::uint64_t drawnChanges = 0;
   std::int64_t lastChangeMicros = 0;
   int presented = 0;
+  int shownScene = -1;  // the scene whose frames were shown last
 };
 
 WindowLoop::WindowLoop(Engine& engine, const WindowOptions& options)
@@ -208,9 +209,12 @@ bool WindowLoop::RunOneFrame() {
   }
   if (p.drawnThisTurn) {
     SDL_RenderPresent(p.renderer.get());
-    if (++p.presented == 1) {
-      // How long a start takes is measured to here (tools/bench_table.py).
-      p.engine.Log().Info("first frame shown");
+    ++p.presented;
+    const int scene = p.engine.CurrentSceneIndex();
+    if (scene != p.shownScene) {
+      // How long a start takes is measured to the main scene's first (tools/bench_table.py).
+      p.shownScene = scene;
+      p.engine.Log().Info("scene " + std::to_string(scene) + "'s first frame shown");
     }
   }
   if (close || p.engine.QuitRequested()) {

@@ -275,6 +275,14 @@ TEST_F(WindowTest, F11AndAltEnterSwitchFullScreenAndTheWindowsPlaceIsKept) {
   EXPECT_EQ(size.x, 400);
   EXPECT_EQ(size.y, 720);
   EXPECT_FALSE(kept->fullScreen);
+
+  // A place on no display (a monitor unplugged since) opens centred at the first size instead.
+  Run({[](WindowProbe&) {}}, [&](WindowOptions& o) {
+    keep(o);
+    o.geometry = WindowGeometry{5000, 5000, 400, 720, false};
+  });
+  EXPECT_LT(kept->x, 1024);
+  EXPECT_LT(kept->y, 768);
 }
 
 TEST_F(WindowTest, TheLoopEndsWhenTheGameQuitsOrTheWindowCloses) {
