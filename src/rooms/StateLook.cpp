@@ -9,9 +9,13 @@ namespace quindle {
 
 bool StateLook::Holds() const {
   const DataManager& data = DataManager::Instance();
-  return std::ranges::all_of(GotItems, [&](ItemTypes item) { return data.GotItem(item); }) &&
-         std::ranges::all_of(UsedItems, [&](ItemTypes item) { return data.UsedItem(item); }) &&
-         std::ranges::all_of(ClearFlags, [&](LogicFlags flag) { return data.IsClearFlag(flag); });
+  // Classic algorithms: the web build's C++ library has no std::ranges ones.
+  const auto all = [](const auto& list, auto holds) {
+    return std::all_of(list.begin(), list.end(), holds);
+  };
+  return all(GotItems, [&](ItemTypes item) { return data.GotItem(item); }) &&
+         all(UsedItems, [&](ItemTypes item) { return data.UsedItem(item); }) &&
+         all(ClearFlags, [&](LogicFlags flag) { return data.IsClearFlag(flag); });
 }
 
 void StateLook::Reflect(SceneType<StateLook>& t) {

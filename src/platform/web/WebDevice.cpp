@@ -15,8 +15,8 @@ extern "C" void quindle_open_link(const char* url);
 
 WebDevice::WebDevice(DebugLog& log)
     : log_(log),
-      language_(SystemLanguageFrom(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                   std::getenv("LANG"))) {}
+      language_(SystemLanguageFrom(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                   std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {}
 
 NetworkReachability WebDevice::Reachability() {
   return quindle_online() != 0 ? NetworkReachability::ReachableViaLocalAreaNetwork
