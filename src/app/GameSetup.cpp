@@ -57,10 +57,10 @@ void GameSetup::ProvideFacilities(const Options& options, SaveFileOps* saveOps) 
   }
   engine_->Services().Provide(std::move(folder));
   if (presentation_ == Presentation::Window) {
-    auto audio = std::make_shared<SdlAudio>(contentDir_, engine_->Log());
-    // The device opens on its own thread; a frame takes it over once it is open.
-    engine_->AddBeforeScriptsHook([audio = audio.get()] { audio->Poll(); });
-    engine_->Services().Provide<Audio>(std::move(audio));
+    // The device opens on its own thread once the first frame is shown; a frame takes it over.
+    sdlAudio_ = std::make_shared<SdlAudio>(contentDir_, engine_->Log(), false);
+    engine_->AddBeforeScriptsHook([audio = sdlAudio_.get()] { audio->Poll(); });
+    engine_->Services().Provide<Audio>(sdlAudio_);
   } else {
     recordingAudio_ = std::make_shared<RecordingAudio>();
     engine_->Services().Provide<Audio>(recordingAudio_);
@@ -115,12 +115,14 @@ void GameSetup::TakeScreenshot(const std::string& file) {
   screenshots_->SavePng(file);
 }
 
-int GameSetup::RunInWindow() {
+int GameSetup::RunInWindow(std::function<void(WindowProbe&)> afterFrame) {
   WindowOptions window;
+  window.afterFrame = std::move(afterFrame);
   window.render.contentDir = contentDir_;
   window.icon = ContentPaths(contentDir_).Pictures() / "ui" / "icon.svg";
   window.screenshotFolder = ScreenshotFolder().value_or(std::filesystem::path());
   window.escapeIsBackKey = android_;
+  window.firstFrameShown = [audio = sdlAudio_.get()] { audio->StartOpening(); };
   SaveFolder& folder = engine_->Services().Get<SaveFolder>();
   window.geometry = LoadWindowGeometry(folder, engine_->Log());
   window.keepGeometry = [this, &folder](const WindowGeometry& geometry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ class FaultyFileOps;
 class OffscreenRenderer;
 class RecordingAudio;
 class SaveFileOps;
+class SdlAudio;
+class WindowProbe;
 
 // How a run is shown: in a window on the real clock, or headless under the driver.
 enum class Presentation { Window, Headless };
@@ -32,8 +35,9 @@ class GameSetup {
   const std::filesystem::path& ContentDir() const { return contentDir_; }
   // Hooks for the headless driver.
   DriverHooks MakeDriverHooks();
-  // Opens the window and plays until it is closed or the game quits.
-  int RunInWindow();
+  // Opens the window and plays until it is closed or the game quits; `afterFrame` drives it from
+  // a test (WindowOptions::afterFrame).
+  int RunInWindow(std::function<void(WindowProbe&)> afterFrame = {});
 
   // Places the loader scene; it loads the main scene by itself.
   void Start();
@@ -51,6 +55,7 @@ class GameSetup {
   bool android_ = false;
   std::unique_ptr<Engine> engine_;
   std::shared_ptr<RecordingAudio> recordingAudio_;
+  std::shared_ptr<SdlAudio> sdlAudio_;  // the window's
   std::shared_ptr<DesktopDevice> device_;
   std::unique_ptr<OffscreenRenderer> screenshots_;  // made on the first screenshot
 };

@@ -66,14 +66,12 @@ TEST(WindowUnderXvfb, OpensOnTheTitleScreenAndShowsTheStartButton) {
   setup.Start();
   Engine& engine = setup.GetEngine();
 
-  WindowOptions window;
-  window.render.contentDir = options.ContentDir();
   PixelImage shown;
   Vec2 windowSize;
   Vec2 startCentre;
   Vec2 startSize;
   int frames = 0;
-  window.afterFrame = [&](WindowProbe& probe) {
+  auto afterFrame = [&](WindowProbe& probe) {
     ++frames;
     Node* start = ShownNode(engine, "StartButton");
     // Let the title's fade-in finish before looking.
@@ -91,7 +89,8 @@ TEST(WindowUnderXvfb, OpensOnTheTitleScreenAndShowsTheStartButton) {
       probe.Close();
     }
   };
-  ASSERT_EQ(RunWindow(engine, window), 0);
+  // As the game runs it: the sound device opened once the window is made, its place kept.
+  ASSERT_EQ(setup.RunInWindow(afterFrame), 0);
   ASSERT_NE(shown.width, 0) << "the title screen's start button never showed";
 
   std::set<std::uint32_t> colours;
@@ -102,7 +101,8 @@ TEST(WindowUnderXvfb, OpensOnTheTitleScreenAndShowsTheStartButton) {
 
   // The window shows on the start button, beside its label, what the renderer draws there
   // off-screen, and the button stands out from the screen behind it.
-  OffscreenRenderer reference(window.render, engine.Log());
+  OffscreenRenderer reference(RenderSettings{options.ContentDir(), kDefaultFontFile, {}},
+                              engine.Log());
   reference.Draw(engine.GetWorld());
   PixelImage canvas = reference.Pixels();
   const Vec2 onButton{startCentre.x - startSize.x * 0.4f, startCentre.y};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DebugLog.h"
@@ -151,20 +152,32 @@ class SdlAudio::Mixer {
 
 // The audio subsystem stays up also when no device opens: shutting it down joins SDL's device
 // watcher, a tenth of a second, which is left to the end of the run.
-SdlAudio::SdlAudio(const std::filesystem::path& contentDir, DebugLog& log)
-    : log_(log),
-      opening_(std::async(std::launch::async, [this, sounds = ContentPaths(contentDir).Sounds()] {
-        const SdlThreadData threadData;
-        Opened opened;
-        try {
-          QuietAlsa quiet;
-          opened.audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
-          opened.mixer = std::make_unique<Mixer>(sounds, log_);
-        } catch (const SdlError& e) {
-          opened.noDevice = e.what();
-        }
-        return opened;
-      })) {}
+SdlAudio::SdlAudio(const std::filesystem::path& contentDir, DebugLog& log, bool openNow)
+    : log_(log), sounds_(ContentPaths(contentDir).Sounds()) {
+  if (openNow) {
+    StartOpening();
+  }
+}
+
+void SdlAudio::StartOpening() {
+  if (std::exchange(started_, true)) {
+    return;
+  }
+  opening_ = std::async(std::launch::async, [this] {
+    const SdlThreadData threadData;
+    // SDL reads its hints while it opens a device, and the window writes them.
+    const auto lock = SdlSubsystem::LockStarts();
+    Opened opened;
+    try {
+      QuietAlsa quiet;
+      opened.audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
+      opened.mixer = std::make_unique<Mixer>(sounds_, log_);
+    } catch (const SdlError& e) {
+      opened.noDevice = e.what();
+    }
+    return opened;
+  });
+}
 
 // The opening is waited for first: the mixer it makes must not outlive this object's members.
 SdlAudio::~SdlAudio() {
@@ -174,6 +187,9 @@ SdlAudio::~SdlAudio() {
 }
 
 SdlAudio::Mixer* SdlAudio::Open(bool wait) {
+  if (wait) {
+    StartOpening();
+  }
   if (opening_.valid() &&
       (wait || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
     Opened opened = opening_.get();

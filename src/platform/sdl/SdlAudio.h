@@ -25,7 +25,9 @@ class SdlSubsystem;
 // meanwhile waits for it.
 class SdlAudio final : public Audio {
  public:
-  SdlAudio(const std::filesystem::path& contentDir, DebugLog& log);
+  // With `openNow` false the device is opened only from StartOpening (or the first sound asked
+  // for): the window starts it once its first frame is shown.
+  SdlAudio(const std::filesystem::path& contentDir, DebugLog& log, bool openNow = true);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -39,6 +41,8 @@ class SdlAudio final : public Audio {
   bool HasDevice();
   // How many instances of the sound are playing now.
   int PlayingCount(std::string_view name);
+  // Starts opening the device on its thread, once.
+  void StartOpening();
   // Takes the device over once it is open, without waiting (a frame step: the log line about a
   // missing device comes early).
   void Poll();
@@ -57,7 +61,9 @@ class SdlAudio final : public Audio {
   };
 
   DebugLog& log_;
-  std::future<Opened> opening_;  // invalid once taken over
+  std::filesystem::path sounds_;
+  bool started_ = false;
+  std::future<Opened> opening_;  // invalid until started and once taken over
   std::unique_ptr<SdlSubsystem> audio_;
   std::unique_ptr<Mixer> mixer_;  // closed before the subsystem stops
   bool muted_ = false;

@@ -12,8 +12,10 @@ namespace quindle {
 // stop them one at a time.
 class SdlSubsystem {
  public:
-  // Held while anything else SDL reads when a subsystem starts is changed (the environment).
-  static std::unique_lock<std::mutex> LockStarts();
+  // Held across other work that SDL does not guard against other threads (its hints are
+  // written while a window or renderer is made and read while a device opens), and while the
+  // environment it reads is changed. A holder may start subsystems itself.
+  static std::unique_lock<std::recursive_mutex> LockStarts();
 
   // Throws SdlError when SDL cannot start them.
   explicit SdlSubsystem(std::uint32_t flags);

@@ -32,6 +32,9 @@ struct WindowOptions {
   // Where the window stood when it was closed last, and a place to keep that when it closes.
   std::optional<WindowGeometry> geometry;
   std::function<void(const WindowGeometry&)> keepGeometry;
+  // Called once the first frame has been shown: what may wait for it (the sound device) starts
+  // from here, off the path to it, and not while SDL makes the window.
+  std::function<void()> firstFrameShown;
   // The Android platform: Escape is the device back key instead of the desktop's Escape.
   bool escapeIsBackKey = false;
   // Called after each turn of the loop, before a frame drawn in it is shown (also in turns in

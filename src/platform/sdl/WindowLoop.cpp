@@ -14,6 +14,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/ScreenshotFileName.h"
 #include "platform/sdl/SdlError.h"
+#include "platform/sdl/SdlSubsystem.h"
 #include "platform/sdl/SdlWindowProbe.h"
 #include "platform/sdl/VideoSession.h"
 #include "platform/sdl/Window.h"
@@ -78,7 +79,8 @@ WindowGeometry WindowedGeometry(SDL_Window* window) {
 
 struct WindowLoop::Parts {
   Parts(Engine& e, const WindowOptions& o)
-      : engine(e),
+      : starting(SdlSubsystem::LockStarts()),
+        engine(e),
         options(o),
         window(OpenGameWindow(o.title, o.geometry)),
         renderer(OpenGameRenderer(window.get())),
@@ -91,6 +93,7 @@ struct WindowLoop::Parts {
     if (!o.icon.empty()) {
       SetWindowIcon(window.get(), o.icon, e.Log());
     }
+    starting.unlock();
   }
 
   bool Hidden() const {
@@ -132,6 +135,8 @@ struct WindowLoop::Parts {
     options.keepGeometry(g);
   }
 
+  // SDL writes its hints while the window and renderer are made; nothing else may start then.
+  std::unique_lock<std::recursive_mutex> starting;
   VideoSession video;
   Engine& engine;
   const WindowOptions& options;
@@ -209,7 +214,9 @@ bool WindowLoop::RunOneFrame() {
   }
   if (p.drawnThisTurn) {
     SDL_RenderPresent(p.renderer.get());
-    ++p.presented;
+    if (++p.presented == 1 && p.options.firstFrameShown) {
+      p.options.firstFrameShown();
+    }
     const int scene = p.engine.CurrentSceneIndex();
     if (scene != p.shownScene) {
       // How long a start takes is measured to the main scene's first (tools/bench_table.py).
