@@ -44,9 +44,7 @@ int RunHeadless(const Options& options) {
 
 // The language the window speaks before the game's device exists.
 std::string WindowLanguage(const Options& options) {
-  return options.language ? *options.language
-                          : SystemLanguageFrom(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
-                                               std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  return options.language ? *options.language : EnvironmentLanguage();
 }
 
 int RunWindowed(const Options& options) {

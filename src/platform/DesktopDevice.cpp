@@ -100,15 +100,17 @@ std::string SystemLanguageFrom(const char* language, const char* lcAll, const ch
   return code.empty() ? "en" : code;
 }
 
+std::string EnvironmentLanguage() {
+  return SystemLanguageFrom(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                            std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
 DesktopDevice::DesktopDevice(Engine& engine) : DesktopDevice(engine, Options{}) {}
 
 DesktopDevice::DesktopDevice(Engine& engine, Options options)
     : engine_(engine),
       network_(options.network),
-      language_(options.language
-                    ? LanguageOf(*options.language)
-                    : SystemLanguageFrom(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
-                                         std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
+      language_(options.language ? LanguageOf(*options.language) : EnvironmentLanguage()),
       opener_(options.openLinks ? std::make_unique<LinkOpener>(options.opener) : nullptr) {
   if (language_.empty()) {
     language_ = "en";

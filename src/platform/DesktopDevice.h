@@ -22,6 +22,8 @@ class LinkOpener;
 // be null, meaning unset.
 std::string SystemLanguageFrom(const char* language, const char* lcAll, const char* lcMessages,
                                const char* lang);
+// The same, from this process's environment.
+std::string EnvironmentLanguage();
 
 // The device of the desktop builds. It runs the Android profile: Android ids and links, the back
 // key is Escape. Links are checked, listed for the headless driver and, in the window, handed to

@@ -13,10 +13,7 @@ namespace quindle {
 extern "C" int quindle_online();
 extern "C" void quindle_open_link(const char* url);
 
-WebDevice::WebDevice(DebugLog& log)
-    : log_(log),
-      language_(SystemLanguageFrom(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
-                                   std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {}
+WebDevice::WebDevice(DebugLog& log) : log_(log), language_(EnvironmentLanguage()) {}
 
 NetworkReachability WebDevice::Reachability() {
   return quindle_online() != 0 ? NetworkReachability::ReachableViaLocalAreaNetwork
