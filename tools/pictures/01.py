@@ -635,7 +635,13 @@ def frames():
     sick = dict(nose="red", blush="fever")
     pics = {}
     # The room's own look: the cat sitting, sniffling, looking up hopefully.
-    pics["cat"] = cat(eyes="hope", look=(0, -5), brows="worried", drip=True, **sick)
+    # A small thought bubble with the golden potion stays over it: what the cat waits for, shown
+    # in the view where it is given.
+    wish = [(540, 176, 84), (476, 196, 52), (604, 196, 52), (540, 118, 60), (446, 296, 14),
+            (424, 326, 9)][::-1]
+    pics["cat"] = (cat(eyes="hope", look=(0, -5), brows="worried", drip=True, **sick)
+                   + cloud_bubble(wish) + potion_flask(540, 186, 0.78, glow=False)
+                   + [star4(612, 120, 12), star4(466, 136, 9)])
 
     # The opening.
     pics["opening1"] = sleeping_cat(10) + zzz(470, 560, [18, 24])

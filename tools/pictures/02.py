@@ -401,14 +401,17 @@ LAWN_PARTS = {
 
 
 def small_box_open(x, y, w, h, broom):
-    """The small box with its lid raised: the striped lid stands up behind the dark opening; the
-    broom's head shows over the rim while it lies inside."""
+    """The small box with its lid raised: the lid stands up behind the dark opening showing its
+    plain wooden underside, only its striped edge at the top, as the close-up draws it, so that
+    from afar the box reads open and not lidded; the broom's head shows over the rim while it
+    lies inside."""
     lid = h * 0.34
     b = shadow(x + w / 2, y + h + 4, w * 0.6, 8)
-    b += poly([(x - 3, y + 2), (x + w + 3, y + 2), (x + w + 10, y - h * 0.8), (x - 10, y - h * 0.8)], YELLOW, BLACK, 3)
-    for i in range(3):
-        sx = x + w * (0.32 + i * 0.2)
-        b += poly([(sx - w * 0.05, y), (sx + w * 0.05, y), (sx + w * 0.055, y - h * 0.78), (sx - w * 0.055, y - h * 0.78)], BLACK)
+    b += poly([(x - 3, y + 2), (x + w + 3, y + 2), (x + w + 10, y - h * 0.8), (x - 10, y - h * 0.8)], WOOD, WOOD_DARK, 3)
+    for i in range(1, 4):
+        bx, tx = x + w * i / 4, x - 10 + (w + 20) * i / 4
+        b += line(bx, y, tx, y - h * 0.76, WOOD_DARK, 2)
+    b += poly([(x - 10, y - h * 0.8), (x + w + 10, y - h * 0.8), (x + w + 10.5, y - h * 0.8 - 6), (x - 10.5, y - h * 0.8 - 6)], YELLOW, BLACK, 2)
     b += rect(x, y + lid, w, h - lid, WOOD, WOOD_DARK, 3, rx=3)
     b += line(x + 4, y + lid + (h - lid) / 2, x + w - 4, y + lid + (h - lid) / 2, WOOD_DARK, 2)
     b += rect(x, y, w, lid, "#4A2E1A", WOOD_DARK, 3, rx=3)

@@ -548,9 +548,7 @@ def den_bookshelf_small():
                rect(220, 528, 10, 24, "#E8F4F6", "#5E8D9A", 2),
                poly([(250, 588), (262, 588), (258, 566), (254, 566)], "#E8F4F6", "#5E8D9A", 2),
                rect(264, 540, 9, 48, "#E8F4F6", "#5E8D9A", 2, rx=4)]
-    # bottom: old books lying
-    shapes += [rect(130, 690, 120, 18, "#8C6B4F", "#5C3B25", 2, rx=3),
-               rect(138, 672, 100, 18, "#7D8C5A", "#4E5C34", 2, rx=3)]
+    # The bottom shelf stays bare: its close-up shows nothing there to look at.
     return shapes
 
 
@@ -573,8 +571,8 @@ def den_desk_small():
         rect(282, 455, 296, 26, WOOD, WOOD_DARK, 3, rx=5),
         rect(296, 481, 26, 222, WOOD_DARK, rx=4),
         rect(538, 481, 26, 222, WOOD_DARK, rx=4),
+        # the apron under the top, plain: no drawer to pull
         rect(330, 481, 200, 60, WOOD, WOOD_DARK, 3, rx=4),
-        rect(410, 504, 40, 10, BRASS, BRASS_DARK, 2, rx=4),
         # the book, the photo, a candle
         rect(380, 436, 90, 20, "#8E5B36", "#5C3B25", 2, rx=3),
         line(386, 440, 464, 440, GREEN, 2.5),
@@ -1027,7 +1025,26 @@ def book_pot():
                    5, ' opacity="0.8"'))
     p.add(ink_arrow(520, 470, 520, 530))
     p.item("030", 445, 540, 150)
+    p.add(*page_curl())
     return p
+
+
+def page_curl():
+    """The right page's lower corner lifted and folded back, with an arrow round it: this page
+    turns to another. The fold runs from (680, 650) to (570, 762); the flap is the corner folded
+    over that line, its tip at (564, 652)."""
+    return [
+        # the corner lifted off: the cover shows where it lay
+        poly([(684, 647), (684, 768), (568, 765)], COVER),
+        path("M681 650 L570 763", "none", "#5C3B25", 3),
+        # the flap, its back a shade darker than the page, its shadow on the page
+        poly([(676, 656), (574, 760), (556, 660)], "#000000", extra=' opacity="0.18"'),
+        poly([(680, 650), (570, 762), (564, 652)], "#E9DDBE", "#B8A98C", 3),
+        path("M664 664 Q620 676 584 662", "none", "#FFFFFF", 4, ' opacity="0.6"'),
+        # a curved ink arrow over the corner, turning the page to the left
+        path("M668 618 Q640 582 586 600", "none", INK, 6),
+        poly([(570, 606), (592, 586), (594, 614)], INK, INK, 2),
+    ]
 
 
 # The cat in the front garden (file 01): a ginger tabby with a cream muzzle and chest.

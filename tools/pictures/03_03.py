@@ -951,6 +951,12 @@ def counter_cupboard_key():
     return svg(key_turned_in_cupboard(360, 50 + 0.6 * 270, 420 / 500))
 
 
+def kitchen_cupboard_key():
+    """The key turned in the wall cupboard's lock as the kitchen shows it, once it is used; over
+    kitchen()."""
+    return svg(key_turned_in_cupboard(206, 110 + 0.6 * 170, 188 / 500))
+
+
 CUPBOARD_KEYHOLE = (360, 480)
 
 
@@ -1061,6 +1067,7 @@ def pictures():
            for view in JAR_IN for state in ("closed", "wrench", "open")},
         "shelf_lid_solved": shelf_lid_solved(),
         "counter_cupboard_key": counter_cupboard_key(),
+        "kitchen_cupboard_key": kitchen_cupboard_key(),
         "cupboard_closed": cupboard_view(False, False),
         "cupboard_open_panel": cupboard_view(True, True),
         "cupboard_open": cupboard_view(True, False),

@@ -614,6 +614,36 @@ def crystal_ball(cx, cy, r):
 HEARTH_NICHE = (548, 412)
 
 
+def hood_carving():
+    """A pale stone plaque, 300 x 112 around (0, 0), carved and painted: a feather burning at its
+    tip, an arrow, then the logs burning, so that it reads at the hearth's own view."""
+    flame_tip = ("M0 0 Q-12 -14 -4 -34 Q2 -22 8 -26 Q16 -10 0 0 Z")
+    return "\n".join([
+        rect(-150, -52, 300, 112, rx=14, fill=BLACK, opacity=0.35),
+        rect(-150, -56, 300, 112, rx=14, fill=STONE_L, stroke=STONE_D, stroke_width=5),
+        rect(-140, -46, 280, 92, rx=8, fill="#E4DFD6", stroke=STONE_D, stroke_width=3),
+        # the feather, its quill down-left, burning at its tip
+        path("M-122 42 Q-112 4 -76 -14 Q-82 18 -112 40 Z", fill="#FFFFFF", stroke=INK,
+             stroke_width=4, stroke_linejoin="round"),
+        path("M-124 46 L-80 -10", fill="none", stroke=INK, stroke_width=3,
+             stroke_linecap="round"),
+        place(path(flame_tip, fill=ORANGE, stroke=RED, stroke_width=3, stroke_linejoin="round"),
+              -76, -12, 1.1, 40),
+        # the arrow
+        path("M-40 6 L12 6", fill="none", stroke=INK, stroke_width=8, stroke_linecap="round"),
+        path("M8 -8 L28 6 L8 20 Z", fill=INK, stroke=INK, stroke_width=3,
+             stroke_linejoin="round"),
+        # the logs, crossed, with their fire
+        path("M48 38 L126 18 M48 18 L126 38", fill="none", stroke=WOOD_D, stroke_width=13,
+             stroke_linecap="round"),
+        path("M48 38 L126 18 M48 18 L126 38", fill="none", stroke=WOOD, stroke_width=7,
+             stroke_linecap="round"),
+        path("M66 20 Q58 -6 74 -26 Q78 -10 86 -14 Q84 -34 98 -44 Q98 -20 110 -12 Q118 4 106 20 Z",
+             fill=ORANGE, stroke=RED, stroke_width=3, stroke_linejoin="round"),
+        path("M80 18 Q78 2 88 -8 Q92 4 98 6 Q100 14 94 18 Z", fill=YELLOW),
+    ])
+
+
 def hearth_face(state):
     """The hearth in the close-up's coordinates; state: cold, catch, ball, fire."""
     lit = state in ("ball", "fire")
@@ -622,16 +652,8 @@ def hearth_face(state):
     out.append(path("M40 0 L680 0 L660 130 L60 130 Z", fill=STONE_2, stroke=STONE_D,
                     stroke_width=5))
     out.append(stone_blocks(60, 4, 660, 126, bw=120, bh=42))
-    # A carving on the hood: a feather burning at its tip over the logs, what this fire is lit
-    # with.
-    out.append(circle(360, 64, 46, fill=STONE_L, stroke=STONE_D, stroke_width=4))
-    out.append(path("M334 96 L386 96 M340 104 L380 88 M340 88 L380 104", fill="none", stroke=INK,
-                    stroke_width=5, stroke_linecap="round"))
-    out.append(path("M352 84 Q346 58 366 36 Q378 54 368 80 Z", fill="#FFFFFF", stroke=INK,
-                    stroke_width=3, stroke_linejoin="round"))
-    out.append(path("M352 84 L372 42", fill="none", stroke=INK, stroke_width=2))
-    out.append(path("M366 40 Q358 26 368 14 Q372 26 380 22 Q382 36 372 42 Z", fill=ORANGE,
-                    stroke=RED, stroke_width=2.5, stroke_linejoin="round"))
+    # The carving on the hood, what this fire is lit with.
+    out.append(place(hood_carving(), 360, 62))
     out.append(rect(30, 118, 660, 54, rx=10, fill=WOOD, stroke=WOOD_D, stroke_width=6))
     out.append(rect(30, 150, 660, 14, fill=WOOD_D, opacity=0.5))
     out.append(stone_blocks(60, 172, 660, 800, bw=100, bh=56))

@@ -394,15 +394,20 @@ def arrow_key_body(rotation, cx=65, cy=65):
 
 
 def enter_key_body(cx=65, cy=65, lit=False):
+    """The round key in the middle, 130 x 130 around (cx, cy): a push button, raised on its shadow
+    in a brass ring, a tick on its face, so that it reads as the key that checks the entry."""
     x, y = cx - 65, cy - 65
-    face = LIT_GREEN if lit else BRASS
+    face = LIT_GREEN if lit else CREAM_LIGHT
+    tick = "#FFFFFF" if lit else INK
     return (
         f'  <g transform="translate({x} {y})">\n'
-        f'    <circle cx="65" cy="69" r="56" fill="{BRASS_DARK}"/>\n'
-        f'    <circle cx="65" cy="65" r="56" fill="{face}" stroke="{INK}" stroke-width="4"/>\n'
-        f'    <circle cx="65" cy="65" r="34" fill="none" stroke="{INK}" stroke-width="4" opacity="0.55"/>\n'
-        f'    <circle cx="65" cy="65" r="12" fill="{INK}" opacity="0.55"/>\n'
-        f'    <path d="M30 44 Q46 22 72 18" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.6"/>\n'
+        f'    <circle cx="65" cy="71" r="60" fill="{INK}" opacity="0.45"/>\n'
+        f'    <circle cx="65" cy="65" r="60" fill="{BRASS}" stroke="{BRASS_DARK}" stroke-width="5"/>\n'
+        f'    <circle cx="65" cy="68" r="45" fill="{BRASS_DARK}"/>\n'
+        f'    <circle cx="65" cy="63" r="45" fill="{face}" stroke="{INK}" stroke-width="4"/>\n'
+        f'    <path d="M42 64 L58 81 L90 46" fill="none" stroke="{tick}" stroke-width="12" '
+        f'stroke-linecap="round" stroke-linejoin="round"/>\n'
+        f'    <path d="M34 46 Q46 26 70 22" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>\n'
         "  </g>\n"
     )
 
@@ -643,7 +648,7 @@ def panelbox_view(state):
     return svg(body, defs=OUTDOOR_DEFS)
 
 
-def chest_view(is_open):
+def chest_view(is_open, lit=False):
     body = sky(200) + sea(190, 330)
     # The top of the stone box, close.
     body += (
@@ -679,7 +684,7 @@ def chest_view(is_open):
         f'  <rect x="130" y="290" width="460" height="416" rx="18" fill="{WOOD_DEEP}" stroke="{WOOD_DARK}" stroke-width="5"/>\n'
         # The drawer inside, its keypad on the front.
         f'  <rect x="166" y="316" width="388" height="230" rx="10" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="4"/>\n'
-        + small_keypad(360, 431, 0.26)
+        + small_keypad(360, 431, 0.26, lit=lit)
         + f'  <rect x="130" y="520" width="460" height="186" rx="14" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="5"/>\n'
         + wood_grain(140, 530, 580, 700, 48)
         + f'  <g fill="{BRASS}" stroke="{BRASS_DARK}" stroke-width="4">\n'
@@ -769,6 +774,7 @@ PICTURES = {
     "panelbox_lute": lambda: panelbox_view("lute"),
     "chest_closed": lambda: chest_view(False),
     "chest_open": lambda: chest_view(True),
+    "chest_open_lit": lambda: chest_view(True, lit=True),
     "keypad_drawer": keypad_drawer,
     "drawer_match": lambda: drawer_view(True),
     "drawer_empty": lambda: drawer_view(False),
