@@ -35,7 +35,9 @@ if(QUINDLE_WEB_STEP STREQUAL "libraries")
   quindle_web_library(ICU::uc libicuuc.a)
   quindle_web_library(Freetype::Freetype libfreetype.a)
   quindle_web_library(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2-static)
-  quindle_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2-static Freetype::Freetype)
+  quindle_web_library(harfbuzz::harfbuzz libharfbuzz.a Freetype::Freetype)
+  quindle_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2-static harfbuzz::harfbuzz
+                      Freetype::Freetype)
   quindle_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2-static)
   # The desktop's header-only nlohmann-json, copied so that no other header of the machine is
   # seen by the web build.

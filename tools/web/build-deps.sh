@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links, for WebAssembly, from Debian's source packages of the
 # very versions the desktop build uses: SDL2, FreeType, yaml-cpp with their own CMake, and the SDL
-# add-ons and ICU's common library with tools/web/deps/CMakeLists.txt (their own build files ask
+# add-ons, HarfBuzz and ICU's common library with tools/web/deps/CMakeLists.txt (their own build files ask
 # for emscripten's downloadable ports). Everything lands in a cache folder that later builds
 # reuse while the versions and settings stay the same.
 #
@@ -21,7 +21,7 @@ source_of() {
 packages=(
   "$(source_of libsdl2-dev)" "$(source_of libsdl2-image-dev)" "$(source_of libsdl2-ttf-dev)"
   "$(source_of libsdl2-mixer-dev)" "$(source_of libyaml-cpp-dev)" "$(source_of libfreetype-dev)"
-  "$(source_of libicu-dev)"
+  "$(source_of libicu-dev)" "$(source_of libharfbuzz-dev)"
 )
 mkdir -p "$cache/src" "$cache/work" "$cache/prefix" "$cache/stamps"
 prefix=$cache/prefix
@@ -82,6 +82,7 @@ mixer=$(unpacked "${packages[3]}")
 yaml=$(unpacked "${packages[4]}")
 freetype=$(unpacked "${packages[5]}")
 icu=$(unpacked "${packages[6]}")
+harfbuzz=$(unpacked "${packages[7]}")
 
 step SDL2 "${packages[0]} $flags" cmake_library "$sdl" "$cache/work/sdl2" -DSDL_SHARED=OFF \
   -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON -DSDL_THREADS=ON
@@ -90,10 +91,10 @@ step FreeType "${packages[5]} $flags" cmake_library "$freetype" "$cache/work/fre
   -DFT_DISABLE_BROTLI=ON
 step yaml-cpp "${packages[4]} $flags" cmake_library "$yaml" "$cache/work/yaml-cpp" \
   -DYAML_CPP_BUILD_TESTS=OFF -DYAML_CPP_BUILD_TOOLS=OFF -DYAML_CPP_BUILD_CONTRIB=OFF
-addons_key="${packages[*]:1:3} ${packages[6]} $flags $(sha256sum "$here/deps/CMakeLists.txt" | cut -c1-16)"
+addons_key="${packages[*]:1:3} ${packages[6]} ${packages[7]} $flags $(sha256sum "$here/deps/CMakeLists.txt" | cut -c1-16)"
 step addons "$addons_key" cmake_library "$here/deps" "$cache/work/addons" \
   -DSDL2_IMAGE_SOURCE="$image" -DSDL2_TTF_SOURCE="$ttf" -DSDL2_MIXER_SOURCE="$mixer" \
-  -DICU_SOURCE="$icu/source"
+  -DICU_SOURCE="$icu/source" -DHARFBUZZ_SOURCE="$harfbuzz"
 
 # ICU's data, cut to what breaking English and Japanese text into lines and characters needs
 # (the break rules, the Chinese and Japanese dictionary and the NFKC data its engine normalises
