@@ -97,7 +97,7 @@ void HotSpotAid::Flash() {
   }
   const std::uint64_t flash = ++flashes_;
   StartSequence([](HotSpotAid& self, std::uint64_t mine) -> Sequence {
-    co_await WaitSeconds(kSeconds);
+    co_await WaitSeconds{kSeconds};
     if (self.flashes_ == mine) {
       self.Clear();
     }

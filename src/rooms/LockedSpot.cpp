@@ -17,8 +17,8 @@ bool LockedSpot::StillLocked() {
   if (!image) {
     throw std::logic_error(Describe() + " has no image view on its node to catch taps");
   }
-  const bool locked =
-      std::ranges::none_of(openLooks, [](const StateLook& look) { return look.Holds(); });
+  const bool locked = std::none_of(openLooks.begin(), openLooks.end(),
+                                   [](const StateLook& look) { return look.Holds(); });
   image->SetEnabled(locked);
   return locked;
 }

@@ -9,9 +9,12 @@ namespace quindle {
 
 bool StateLook::Holds() const {
   const DataManager& data = DataManager::Instance();
-  return std::ranges::all_of(GotItems, [&](ItemTypes item) { return data.GotItem(item); }) &&
-         std::ranges::all_of(UsedItems, [&](ItemTypes item) { return data.UsedItem(item); }) &&
-         std::ranges::all_of(ClearFlags, [&](LogicFlags flag) { return data.IsClearFlag(flag); });
+  return std::all_of(GotItems.begin(), GotItems.end(),
+                     [&](ItemTypes item) { return data.GotItem(item); }) &&
+         std::all_of(UsedItems.begin(), UsedItems.end(),
+                     [&](ItemTypes item) { return data.UsedItem(item); }) &&
+         std::all_of(ClearFlags.begin(), ClearFlags.end(),
+                     [&](LogicFlags flag) { return data.IsClearFlag(flag); });
 }
 
 void StateLook::Reflect(SceneType<StateLook>& t) {

@@ -77,7 +77,7 @@ set_target_properties(quindle_web PROPERTIES OUTPUT_NAME quindle SUFFIX ".js"
 # What the game reads, packed into quindle.data at the paths it reads them from: the content (not
 # the recorded plays and notes), the font and ICU's line-breaking data.
 set(content "${CMAKE_SOURCE_DIR}/content")
-set(font "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf")
+set(font "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf")
 set(icu_data "${QUINDLE_WEB_DEPS}/share/icu/icudt72l.dat")
 file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${content}/scenes/* ${content}/pictures/*
      ${content}/sounds/*)

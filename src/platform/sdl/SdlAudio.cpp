@@ -26,6 +26,14 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkBytes = 1024;
 constexpr int kChannels = 32;
 
+#ifdef __EMSCRIPTEN__
+// The browser's audio belongs to the page's main thread: the device is opened there, when a sound
+// first needs it (opening it takes no time worth keeping off the first frame there).
+constexpr std::launch kOpening = std::launch::deferred;
+#else
+constexpr std::launch kOpening = std::launch::async;
+#endif
+
 // Holds the mixer's device open for its lifetime.
 class OpenDevice {
  public:
@@ -151,8 +159,7 @@ class SdlAudio::Mixer {
 };
 
 SdlAudio::SdlAudio(const std::filesystem::path& contentDir, DebugLog& log)
-    : log_(log),
-      opening_(std::async(std::launch::async, [this, sounds = ContentPaths(contentDir).Sounds()] {
+    : log_(log), opening_(std::async(kOpening, [this, sounds = ContentPaths(contentDir).Sounds()] {
         const SdlThreadData threadData;
         try {
           QuietAlsa quiet;

@@ -15,7 +15,7 @@ extern "C" void quindle_open_link(const char* url);
 
 WebDevice::WebDevice(DebugLog& log)
     : log_(log),
-      language_(SystemLanguageFrom(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+      language_(SystemLanguageFrom(nullptr, std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
                                    std::getenv("LANG"))) {}
 
 NetworkReachability WebDevice::Reachability() {

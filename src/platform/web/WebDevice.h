@@ -18,7 +18,8 @@ class WebDevice final : public Device {
   explicit WebDevice(DebugLog& log);
 
   RuntimePlatform Platform() const override { return RuntimePlatform::Android; }
-  std::string SystemLanguage() const override { return language_; }
+  std::string SystemLanguage() const override { return chosen_.empty() ? language_ : chosen_; }
+  void ChooseLanguage(std::string_view code) override { chosen_ = code; }
   NetworkReachability Reachability() override;
   std::string ApplicationId() const override;
   // Refuses (with a warning in the log) what the desktop refuses: anything but an http, https or
@@ -30,6 +31,7 @@ class WebDevice final : public Device {
  private:
   DebugLog& log_;
   std::string language_;
+  std::string chosen_;  // the player's choice in the options, over the browser's
 };
 
 }  // namespace quindle
