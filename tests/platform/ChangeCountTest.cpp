@@ -83,7 +83,7 @@ TEST_F(ChangeCountTest, EveryChangeToWhatIsDrawnCountsAndTheSameValueAgainDoesNo
 class Waiter : public Script {
  protected:
   void OnFirstRun() override {
-    StartSequence([]() -> Sequence { co_await WaitSeconds(2); }());
+    StartSequence([]() -> Sequence { co_await WaitSeconds{2}; }());
   }
 };
 
