@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The measurements the project keeps against its limits, in one run, as one table.
 
-    python3 tools/bench_table.py [--build DIR] [--runs N]
+    python3 tools/bench_table.py [--build DIR] [--runs N] [--web-only]
 
 Runs the optimised build's benchmarks (DIR/quindle_bench, Google Benchmark) for what is measured
 inside a process, and times the game binary (DIR/quindle) as whole processes for the rest: the
 headless game's speed, the kept plays, start-up and peak memory; the web build in headless
 chromium (tests/web/bench.mjs) where it has been built. Ratios are given where there is a
 reference. The windowed rows need a display; `./dev bench --table` runs this under
-xvfb-run where there is none. Only the standard library is used.
+xvfb-run where there is none. --web-only measures the web rows alone (no desktop build needed).
+Only the standard library is used.
 """
 
 import argparse
@@ -187,7 +188,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "bench")
     parser.add_argument("--runs", type=int, default=15, help="runs of each timed process")
+    parser.add_argument("--web-only", action="store_true", help="only the web build's rows")
     args = parser.parse_args()
+    if args.web_only:
+        print_table(web_rows(args.runs))
+        return
     build, runs = args.build.resolve(), args.runs
     rows = []  # (what, measured, reference, ratio, goal)
 
@@ -324,7 +329,10 @@ def main():
             rows.append(("windowed rows", "no display could be opened", "", "", "", None))
 
     rows.extend(web_rows(args.runs))
+    print_table(rows)
 
+
+def print_table(rows):
     print(f"Measured {time.strftime('%Y-%m-%d')} on {machine()}.\n")
     print("| measure | value | reference | ratio | goal | met |")
     print("|---|---|---|---|---|---|")

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/GameWindow.h"
 
@@ -14,7 +15,7 @@ extern "C" void quindle_tell_event(const char* event);
 namespace {
 
 struct EmptyPage {
-  quindle::WindowPtr window = quindle::OpenGameWindow("Empty");
+  quindle::WindowPtr window = quindle::OpenGameWindow("Empty", std::nullopt);
   quindle::RendererPtr renderer = quindle::OpenGameRenderer(window.get());
   bool told = false;
 };

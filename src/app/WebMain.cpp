@@ -44,6 +44,9 @@ class WebGame {
     engine.Services().Provide<Device>(std::make_shared<WebDevice>(engine.Log()));
     window_.render.contentDir = setup_->ContentDir();
     window_.afterFrame = [this](WindowProbe&) { TellTitleShown(); };
+    // The main scene is read on the page's main thread, where the page's files are: from a
+    // loader thread each of its many file calls waits for that thread's next turn.
+    engine.SetLoadTiming(LoadTiming::InFrame);
     setup_->Start();
     loop_ = std::make_unique<BrowserLoop>(engine, window_);
     queries_ = std::make_unique<Queries>(engine, setup_->MakeDriverHooks());

@@ -80,7 +80,9 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {
   auto load = std::make_shared<SceneLoad>();
   const SceneEntry& entry = scenes_.At(buildIndex);
   log_.Info("loading scene " + std::to_string(buildIndex) + " (" + entry.name + ")");
-  pendingLoads_.push_back({load, buildIndex, std::async(std::launch::async, entry.prepare)});
+  const auto where =
+      loadTiming_ == LoadTiming::InFrame ? std::launch::deferred : std::launch::async;
+  pendingLoads_.push_back({load, buildIndex, std::async(where, entry.prepare)});
   return load;
 }
 
@@ -143,8 +145,9 @@ void Engine::FinishPendingLoad() {
   auto pending = std::move(pendingLoads_);
   pendingLoads_.clear();
   for (auto& p : pending) {
+    // A load prepared in the frame is ready now: its plan is made by the get() below.
     bool ready = loadTiming_ == LoadTiming::Deterministic ||
-                 p.plan.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                 p.plan.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
     if (!ready) {
       still.push_back(std::move(p));
       continue;

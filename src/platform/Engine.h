@@ -22,7 +22,10 @@ namespace quindle {
 
 // How scene loads finish: repeatable runs (the headless driver, tests) wait for a background
 // load at the end of the frame it was asked in; the window lets frames go on until it is ready.
-enum class LoadTiming { Deterministic, WhenReady };
+// The browser's page prepares it at the end of the frame it was asked in, on the frame's own
+// thread: the page's files live on that thread, and a loader thread's every file call would wait
+// for it.
+enum class LoadTiming { Deterministic, WhenReady, InFrame };
 
 // The running engine: the world, the frame loop, game time, the debug log and the platform
 // facilities. One engine is current at a time; the engine's registries are reached through it.
@@ -30,6 +33,8 @@ class Engine {
  public:
   explicit Engine(LoadTiming loadTiming = LoadTiming::Deterministic);
   ~Engine();
+  // How the loads asked from now on finish.
+  void SetLoadTiming(LoadTiming loadTiming) { loadTiming_ = loadTiming; }
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/Ref.h"
 #include "platform/Script.h"
 #include "platform/Transform.h"
@@ -125,6 +127,24 @@ TEST_F(NodeTreeTest, AFailedSceneLoadLeavesTheCurrentSceneRunning) {
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{
                               "[error] scene load failed: main.yaml:3:1: unknown type 'Nope'"});
   EXPECT_THROW(engine.LoadSceneAsync(7), std::out_of_range);
+}
+
+TEST_F(NodeTreeTest, ALoadPreparedInTheFrameRunsOnTheFramesThreadAndIsPlacedAtItsEnd) {
+  const auto frameThread = std::this_thread::get_id();
+  std::thread::id preparedOn;
+  engine.Scenes().Add({"game", [&]() -> std::unique_ptr<ScenePlan> {
+                         preparedOn = std::this_thread::get_id();
+                         throw std::runtime_error("main.yaml:1:1: nothing placed");
+                       }});
+  engine.SetLoadTiming(LoadTiming::InFrame);
+  auto load = engine.LoadSceneAsync(0);
+  EXPECT_EQ(preparedOn, std::thread::id()) << "prepared when the frame ends, not when asked";
+  Frame();
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_TRUE(load->Failed());
+  EXPECT_EQ(preparedOn, frameThread);
+  EXPECT_EQ(TakeErrors(),
+            std::vector<std::string>{"[error] scene load failed: main.yaml:1:1: nothing placed"});
 }
 
 }  // namespace

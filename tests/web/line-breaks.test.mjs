@@ -8,7 +8,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { root } from "./browser.mjs";
 
-const font = "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
+const font = "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf";
 const content = path.join(root, "content");
 const desktop = process.env.QUINDLE_LINE_BREAKS || path.join(root, "build/test/quindle_line_breaks");
 const web = path.join(root, "build/web-build/quindle_line_breaks.js");

@@ -51,11 +51,24 @@ std::optional<std::string> AssetFiles::FileProblem(const std::filesystem::path& 
     return "no " + std::string(kind) + " " + quoted + ": there is no file " + file->string();
   }
   const std::string kindName(kind);
-  if (auto why = ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str()})) {
+  if (auto why =
+          ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str(), Resolved(folder)})) {
     return "the " + kindName + " " + quoted + " cannot be read from " + file->string() + ": " +
            *why;
   }
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> AssetFiles::Resolved(const std::filesystem::path& folder) {
+  if (auto it = resolvedFolders_.find(folder.string()); it != resolvedFolders_.end()) {
+    return it->second;
+  }
+  std::error_code error;
+  std::filesystem::path resolved = std::filesystem::canonical(folder, error);
+  if (error) {
+    return std::nullopt;
+  }
+  return resolvedFolders_.emplace(folder.string(), std::move(resolved)).first->second;
 }
 
 }  // namespace quindle

@@ -32,9 +32,11 @@ class AssetFiles {
   std::optional<std::string> Cached(Answers& answers, const std::filesystem::path& folder,
                                     std::string_view kind, std::string_view name,
                                     std::string_view suffix);
-  static std::optional<std::string> FileProblem(const std::filesystem::path& folder,
-                                                std::string_view kind, std::string_view name,
-                                                std::string_view suffix);
+  std::optional<std::string> FileProblem(const std::filesystem::path& folder, std::string_view kind,
+                                         std::string_view name, std::string_view suffix);
+  // The folder with its links resolved, once per load (each file's own links are resolved as
+  // it is checked); nothing when it cannot be, which the file's check then reports.
+  std::optional<std::filesystem::path> Resolved(const std::filesystem::path& folder);
 
   ContentPaths content_;
   PictureLibrary& pictures_;
@@ -42,6 +44,7 @@ class AssetFiles {
   std::filesystem::path soundsFolder_ = content_.Sounds();
   Answers pictureAnswers_;
   Answers soundAnswers_;
+  std::unordered_map<std::string, std::filesystem::path> resolvedFolders_;
 };
 
 }  // namespace quindle

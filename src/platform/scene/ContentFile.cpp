@@ -40,10 +40,12 @@ class OpenFile {
 };
 
 // Whether the opened file is the one `resolved` names inside the resolved folder.
-std::optional<std::string> OutsideProblem(const fs::path& file, const fs::path& folder,
+std::optional<std::string> OutsideProblem(const fs::path& file, const ContentFileRule& rule,
                                           const struct stat& opened) {
+  const fs::path& folder = *rule.inside;
   std::error_code error;
-  const fs::path resolvedFolder = fs::canonical(folder, error);
+  const fs::path resolvedFolder =
+      rule.resolvedInside ? *rule.resolvedInside : fs::canonical(folder, error);
   if (error) {
     return "its folder " + folder.string() + " cannot be resolved: " + error.message();
   }
@@ -85,7 +87,7 @@ std::pair<std::optional<OpenFile>, std::string> Open(const fs::path& file,
                               std::to_string(rule.limit) + " a " + rule.kind + " may take"};
   }
   if (rule.inside) {
-    if (auto outside = OutsideProblem(file, *rule.inside, status)) {
+    if (auto outside = OutsideProblem(file, rule, status)) {
       return {std::nullopt, *outside};
     }
   }

@@ -30,6 +30,8 @@ struct ContentFileRule {
   std::size_t limit = kMaxSceneFileBytes;
   // "scene file", "picture", "sound": what messages call the file.
   const char* kind = "file";
+  // `inside` with its links resolved, by a caller that checks many files in it.
+  std::optional<std::filesystem::path> resolvedInside = std::nullopt;
 };
 
 // Why `file` may not be read under `rule` (a reason, as ContentFileError's), or nothing: it is

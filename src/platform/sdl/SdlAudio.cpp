@@ -27,6 +27,14 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkBytes = 1024;
 constexpr int kChannels = 32;
 
+#ifdef __EMSCRIPTEN__
+// The browser's audio belongs to the page's main thread: the device is opened there, when a sound
+// first needs it (opening it takes no time worth keeping off the first frame there).
+constexpr std::launch kOpening = std::launch::deferred;
+#else
+constexpr std::launch kOpening = std::launch::async;
+#endif
+
 // Holds the mixer's device open for its lifetime.
 class OpenDevice {
  public:
@@ -163,7 +171,7 @@ void SdlAudio::StartOpening() {
   if (std::exchange(started_, true)) {
     return;
   }
-  opening_ = std::async(std::launch::async, [this] {
+  opening_ = std::async(kOpening, [this] {
     const SdlThreadData threadData;
     // SDL reads its hints while it opens a device, and the window writes them.
     const auto lock = SdlSubsystem::LockStarts();
