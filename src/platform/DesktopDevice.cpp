@@ -89,7 +89,7 @@ std::string SystemLanguageFrom(const char* language, const char* lcAll, const ch
     std::string_view list(language);
     while (!list.empty()) {
       const auto colon = list.find(':');
-      const std::string code = LanguageOf(list.substr(0, colon));
+      std::string code = LanguageOf(list.substr(0, colon));
       if (!code.empty()) {
         return code;
       }

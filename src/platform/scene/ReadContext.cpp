@@ -141,7 +141,7 @@ void ReadContext::ReportMissingFields(const SceneTypeInfo& type, const SceneValu
         if (inner.empty()) {
           continue;
         }
-        why = "its '" + inner + "' must be written, so " + why;
+        why.insert(0, "its '" + inner + "' must be written, so ");
       }
       if (value == nullptr) {
         Report(map, "the field '" + f.name + "' is missing; " + why);
