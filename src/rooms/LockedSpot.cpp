@@ -1,6 +1,5 @@
 #include "rooms/LockedSpot.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Audio.h"
@@ -17,8 +16,7 @@ bool LockedSpot::StillLocked() {
   if (!image) {
     throw std::logic_error(Describe() + " has no image view on its node to catch taps");
   }
-  const bool locked = std::none_of(openLooks.begin(), openLooks.end(),
-                                   [](const StateLook& look) { return look.Holds(); });
+  const bool locked = !AnyHolds(openLooks);
   image->SetEnabled(locked);
   return locked;
 }

@@ -18,6 +18,11 @@ bool StateLook::Holds() const {
          all(ClearFlags, [&](LogicFlags flag) { return data.IsClearFlag(flag); });
 }
 
+bool AnyHolds(const std::vector<StateLook>& looks) {
+  return std::any_of(looks.begin(), looks.end(),
+                     [](const StateLook& look) { return look.Holds(); });
+}
+
 void StateLook::Reflect(SceneType<StateLook>& t) {
   t.Field("Picture", &StateLook::Picture);
   t.Field("GotItems", &StateLook::GotItems);

@@ -26,4 +26,8 @@ struct StateLook {
   bool Holds() const;
 };
 
+// Whether the saved progress is what any of `looks` stands for (a locked spot's open looks, a
+// state spot's shown looks).
+bool AnyHolds(const std::vector<StateLook>& looks);
+
 }  // namespace quindle

@@ -1,6 +1,5 @@
 #include "rooms/StateSpot.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/ImageView.h"
@@ -15,8 +14,7 @@ void StateSpot::OnShown() {
   if (!image) {
     throw std::logic_error(Describe() + " has no image view on its node to catch taps");
   }
-  image->SetEnabled(
-      std::ranges::any_of(shownLooks, [](const StateLook& look) { return look.Holds(); }));
+  image->SetEnabled(AnyHolds(shownLooks));
 }
 
 void StateSpot::Reflect(SceneType<StateSpot>& t) {
