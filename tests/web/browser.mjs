@@ -6,6 +6,7 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { watchStacks } from "./stacks.mjs";
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
@@ -43,10 +44,14 @@ export async function serve(folder, { plain = false } = {}) {
   return { url, stop };
 }
 
+// The browsers open now, each with its console so far.
+export const openBrowsers = new Set();
+
 // A browser with a profile of its own, a phone-sized viewport at twice the density (so that the
 // canvas is drawn at 720 x 1280 device pixels), touch and mouse both; `locale` sets the language
-// the page sees.
-export async function openBrowser({ locale = "en-US" } = {}) {
+// the page sees; `watched`, each page's debugger enabled for the report on a test that hangs
+// (hang-report.mjs), which the benchmarks leave out.
+export async function openBrowser({ locale = "en-US", watched = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quindle-chromium-"));
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
@@ -57,11 +62,43 @@ export async function openBrowser({ locale = "en-US" } = {}) {
     executablePath: findChromium(), headless: true, args,
     viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, locale,
   });
-  const close = async () => {
+  const opened = { context, console: [], watchers: new Map() };
+  const watch = (page) => {
+    if (!watched) {
+      return;
+    }
+    const watching = watchStacks(page);
+    watching.catch(() => {});  // said in the report
+    opened.watchers.set(page, watching);
+    page.on("close", () => opened.watchers.delete(page));
+  };
+  context.on("page", watch);
+  opened.page = context.pages()[0] || await context.newPage();
+  if (watched && !opened.watchers.has(opened.page)) {
+    watch(opened.page);
+  }
+  await opened.watchers.get(opened.page);
+  // Every page's console, kept for the report on a test that hangs (hang-report.mjs).
+  const started = Date.now();
+  const keep = (line) => {
+    opened.console.push(`${((Date.now() - started) / 1000).toFixed(1)} s ${line}`);
+  };
+  context.on("console", (message) => keep(`${message.type()}: ${message.text()}`));
+  context.on("weberror", (error) => keep(`uncaught: ${error.error()}`));
+  // The network cut or back, for the watched pages too (stacks.mjs).
+  opened.setOffline = async (offline) => {
+    await context.setOffline(offline);
+    for (const watching of opened.watchers.values()) {
+      await (await watching).setOffline(offline);
+    }
+  };
+  opened.close = async () => {
+    openBrowsers.delete(opened);
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { context, page: context.pages()[0] || await context.newPage(), close };
+  openBrowsers.add(opened);
+  return opened;
 }
 
 // Waits until the page has been told `event` (quindlePage.events) since it was loaded.

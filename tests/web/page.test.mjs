@@ -9,7 +9,9 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { PNG } from "pngjs";
-import { ask, openBrowser, root, serve, tap, waitForEvent, waitForState } from "./browser.mjs";
+import { ask, openBrowser, openBrowsers, root, serve, tap, waitForEvent, waitForState } from
+  "./browser.mjs";
+import { bounded } from "./hang-report.mjs";
 
 const pageFolder = process.env.QUINDLE_WEB_PAGE || path.join(root, "build/web");
 const driver = process.env.QUINDLE_BINARY || path.join(root, "build/release/quindle");
@@ -20,9 +22,17 @@ let browser;
 let page;
 const problems = [];  // errors in the console and uncaught exceptions, every test's
 
+// Each test takes a few seconds (up to 20 on two busy cores); past its bound it fails with what
+// the page was doing.
+const bound = 120;
+// A test that uses a browser of its own says `shared: false`; every browser's debugger is ready for
+// the report.
+const watched = { watched: true };
+const pageTest = (name, run, options) => test(name, bounded(bound, run, options));
+
 before(async () => {
   server = await serve(pageFolder);
-  browser = await openBrowser();
+  browser = await openBrowser(watched);
   page = browser.page;
   page.on("console", (message) => {
     if (message.type() === "error") {
@@ -30,13 +40,16 @@ before(async () => {
     }
   });
   page.on("pageerror", (error) => problems.push(String(error)));
-});
+}, { timeout: bound * 1000 });
 
 after(async () => {
-  await browser?.close();
+  // Also those of a test that hung.
+  for (const open of [...openBrowsers]) {
+    await open.close();
+  }
   server?.stop();
   fs.rmSync(scratch, { recursive: true, force: true });
-});
+}, { timeout: bound * 1000 });
 
 // How far two pictures of the same size differ: the mean difference of a channel (0-255) and the
 // share of pixels with a channel off by more than 32.
@@ -66,7 +79,7 @@ function desktopTitle() {
   return PNG.sync.read(fs.readFileSync(file));
 }
 
-test("the page loads without an error and draws the title as the desktop does", async () => {
+pageTest("the page loads without an error and draws the title as the desktop does", async () => {
   await page.goto(server.url);
   await waitForEvent(page, "title");
   assert.equal(await page.evaluate(() => crossOriginIsolated), true);
@@ -80,7 +93,7 @@ test("the page loads without an error and draws the title as the desktop does", 
   assert.deepEqual(problems, []);
 });
 
-test("a mouse click on Start enters the game, and taps by finger pick an item up", async () => {
+pageTest("a mouse click on Start enters the game, and taps by finger pick an item up", async () => {
   await tap(page, "StartButton", "mouse");
   // The opening plays with the UI layer hidden; the game is playable once it is back.
   await waitForState(page, (s) => s.screen === "game" && s.room === "Room01_01" && s.ui,
@@ -96,7 +109,7 @@ test("a mouse click on Start enters the game, and taps by finger pick an item up
   assert.deepEqual(problems, []);
 });
 
-test("after a reload Continue shows the item in the bar", async () => {
+pageTest("after a reload Continue shows the item in the bar", async () => {
   // The pick-up is durable once the copy to IndexedDB that followed it has completed.
   await page.waitForFunction(() => globalThis.quindlePage.storage === "durable");
   await page.reload();
@@ -108,8 +121,8 @@ test("after a reload Continue shows the item in the bar", async () => {
   assert.deepEqual(problems, []);
 });
 
-test("without storage the game plays from memory and the page says so", async () => {
-  const own = await openBrowser();
+pageTest("without storage the game plays from memory and the page says so", async () => {
+  const own = await openBrowser(watched);
   try {
     // A browser that offers no IndexedDB, as some private windows do.
     await own.context.addInitScript(() => {
@@ -124,11 +137,11 @@ test("without storage the game plays from memory and the page says so", async ()
   } finally {
     await own.close();
   }
-});
+}, { shared: false });
 
-test("a link opens in a new tab, with no way back to the game's page", async () => {
+pageTest("a link opens in a new tab, with no way back to the game's page", async () => {
   // Links recorded, not followed.
-  const own = await openBrowser();
+  const own = await openBrowser(watched);
   try {
     await own.context.addInitScript(() => {
       window.open = (...opened) => {
@@ -149,10 +162,10 @@ test("a link opens in a new tab, with no way back to the game's page", async () 
   } finally {
     await own.close();
   }
-});
+}, { shared: false });
 
-test("a browser set to Japanese gets the Japanese texts", async () => {
-  const own = await openBrowser({ locale: "ja-JP" });
+pageTest("a browser set to Japanese gets the Japanese texts", async () => {
+  const own = await openBrowser({ ...watched, locale: "ja-JP" });
   try {
     await own.page.goto(server.url);
     await waitForEvent(own.page, "title");
@@ -160,11 +173,11 @@ test("a browser set to Japanese gets the Japanese texts", async () => {
   } finally {
     await own.close();
   }
-});
+}, { shared: false });
 
-test("on a host without the isolation headers the service worker gives them", async () => {
+pageTest("on a host without the isolation headers the service worker gives them", async () => {
   const plain = await serve(pageFolder, { plain: true });
-  const own = await openBrowser();
+  const own = await openBrowser(watched);
   try {
     // The first visit installs the worker and reloads once under it.
     await own.page.goto(plain.url);
@@ -174,15 +187,15 @@ test("on a host without the isolation headers the service worker gives them", as
     await own.close();
     plain.stop();
   }
-});
+}, { shared: false });
 
-test("with the network cut the service worker serves the page", async () => {
+pageTest("with the network cut the service worker serves the page", async () => {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
   });
   // No server and no network: only the worker's kept copy can answer.
   server.stop();
-  await browser.context.setOffline(true);
+  await browser.setOffline(true);
   await page.reload();
   await waitForEvent(page, "title");
   assert.equal(await page.evaluate(() => navigator.onLine), false);
