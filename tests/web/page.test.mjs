@@ -164,6 +164,25 @@ pageTest("a link opens in a new tab, with no way back to the game's page", async
   }
 }, { shared: false });
 
+pageTest("on a machine of two cores the page starts and plays", async () => {
+  // The page's pool of workers and the scene loader's threads are sized by the cores the browser
+  // reports: the main scene, read on the main thread in one frame, needs more files read than
+  // there are workers in a small pool.
+  const own = await openBrowser(watched);
+  try {
+    await own.context.addInitScript(() => {
+      Object.defineProperty(Navigator.prototype, "hardwareConcurrency", { get: () => 2 });
+    });
+    await own.page.goto(server.url);
+    await waitForEvent(own.page, "title");
+    assert.equal(await own.page.evaluate(() => navigator.hardwareConcurrency), 2);
+    await tap(own.page, "StartButton");
+    await waitForState(own.page, (s) => s.screen === "game", "in the game");
+  } finally {
+    await own.close();
+  }
+}, { shared: false });
+
 pageTest("a browser set to Japanese gets the Japanese texts", async () => {
   const own = await openBrowser({ ...watched, locale: "ja-JP" });
   try {

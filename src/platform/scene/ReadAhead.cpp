@@ -30,7 +30,7 @@ void ReadAhead::Request(const std::string& file) {
 ParsedSceneFile ReadAhead::Take(const std::string& file) {
   ParsedSceneFile parsed;
   if (auto running = running_.find(file); running != running_.end()) {
-    parsed = running->second.get();
+    parsed = running->second.Get();
     running_.erase(running);
   } else {
     std::erase(queued_, file);
@@ -44,7 +44,7 @@ void ReadAhead::StartQueued() {
   while (!queued_.empty() && running_.size() < workers_) {
     std::string file = std::move(queued_.front());
     queued_.pop_front();
-    running_.emplace(file, std::async(std::launch::async, ParseSceneFile, file, inside_));
+    running_.emplace(file, JoinedTask<ParsedSceneFile>(ParseSceneFile, file, inside_));
   }
 }
 

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/scene/JoinedTask.h"
 #include "platform/scene/Problem.h"
 #include "platform/scene/SceneValue.h"
 
@@ -53,7 +53,7 @@ class ReadAhead {
   std::optional<std::filesystem::path> inside_;
   std::set<std::string> requested_;
   std::deque<std::string> queued_;
-  std::map<std::string, std::future<ParsedSceneFile>> running_;
+  std::map<std::string, JoinedTask<ParsedSceneFile>> running_;
 };
 
 }  // namespace quindle

@@ -312,6 +312,12 @@ std::optional<SceneValue> ReadSplit(std::string_view text, const std::string& fi
 
 std::optional<SceneValue> ReadYaml(std::string_view text, const std::string& file,
                                    std::vector<Problem>& problems, bool parallel) {
+#ifdef __EMSCRIPTEN__
+  // Read whole in the browser: a thread started on a worker waits for the page's main thread's
+  // next turn, and one started on the main thread for a free worker of the pool, which the
+  // scene's other files may hold; a main thread waiting for the pieces would wait for ever.
+  parallel = false;
+#endif
   if (parallel) {
     if (std::optional<SceneValue> document = ReadSplit(text, file)) {
       return document;
