@@ -19,20 +19,20 @@ async function report(consoleLines) {
 }
 
 // `run` bounded to `seconds`: past them, the test fails with the report on the browsers open at
-// that moment, as it does when `run` fails on the shared page. Once one has run out, later calls
-// with `shared` set fail at once: they need the page that hung.
-let sharedHung = false;
+// that moment, as it does when `run` fails on the shared page (`shared`). Once one has run out,
+// later calls fail at once: a page that hung once hangs again, and each would wait its bound.
+let hung = false;
 export function bounded(seconds, run, { shared = true, consoleLines = 80 } = {}) {
   return async () => {
-    if (shared && sharedHung) {
-      throw new Error("not run: the shared page hung in an earlier test");
+    if (hung) {
+      throw new Error("not run: an earlier test hung");
     }
     let failure;
     try {
       if ((await race(run(), seconds * 1000)) !== expired) {
         return;
       }
-      sharedHung ||= shared;
+      hung = true;
       failure = new Error(`did not finish in ${seconds} s`);
     } catch (e) {
       if (!shared) {

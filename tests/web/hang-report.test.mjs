@@ -1,6 +1,5 @@
 // The browser tests' bound: a page whose main thread and worker spin for ever fails its test in
-// time, with its console and both threads' stacks, and the tests after it that need the same
-// page fail at once.
+// time, with its console and both threads' stacks, and the tests after it fail at once.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { openBrowser } from "./browser.mjs";
@@ -43,7 +42,7 @@ test("a test that hangs fails in time with the page's console and its threads' s
     assert.match(failure.message, /main thread:\n\s+mainThreadSpinsForEver/);
     assert.match(failure.message, /worker 1 \(.*\):\n\s+workerSpinsForEver/);
 
-    const next = bounded(2, async () => {});
-    await assert.rejects(next(), /the shared page hung in an earlier test/);
-    await bounded(2, async () => {}, { shared: false })();
+    for (const shared of [true, false]) {
+      await assert.rejects(bounded(2, async () => {}, { shared })(), /an earlier test hung/);
+    }
   });
