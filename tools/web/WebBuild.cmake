@@ -95,11 +95,6 @@ target_link_options(quindle_web PRIVATE ${QUINDLE_WEB_PAGE_LINK_OPTIONS}
   # The allocator for the page's questions; the C library's byte-order functions, which its
   # socket calls' JavaScript side needs.
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_htons,_ntohs)
-# The module's function names by index, for the stacks the browser tests report when the page
-# hangs (tests/web/hang-report.mjs): kept in the build folder, not shipped with the page.
-target_link_options(quindle_web PRIVATE --emit-symbol-map)
-add_custom_command(TARGET quindle_web POST_BUILD COMMAND ${CMAKE_COMMAND} -E rename
-  ${out}/quindle.js.symbols ${CMAKE_BINARY_DIR}/quindle.js.symbols VERBATIM)
 set_property(TARGET quindle_web APPEND PROPERTY LINK_DEPENDS ${packed} ${icu_data}
   ${CMAKE_SOURCE_DIR}/src/platform/web/page-library.js)
 
@@ -126,6 +121,12 @@ foreach(size 192 512)
 endforeach()
 add_custom_target(quindle_page ALL DEPENDS ${page_outputs})
 add_dependencies(quindle_web quindle_page)
+
+# The module's function names by index, for the stacks the browser tests report when the page
+# hangs (tests/web/stacks.mjs): kept in the build folder, not shipped with the page.
+target_link_options(quindle_web PRIVATE --emit-symbol-map)
+add_custom_command(TARGET quindle_web POST_BUILD COMMAND ${CMAKE_COMMAND} -E rename
+  ${out}/quindle.js.symbols ${CMAKE_BINARY_DIR}/quindle.js.symbols VERBATIM)
 
 # How every shipped text breaks into lines, run by Node.js on the real files: the web build's
 # tests compare it with the desktop's (tests/web/line-breaks.test.mjs).
