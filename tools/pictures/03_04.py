@@ -679,8 +679,13 @@ def hearth_face(state):
         out.append(fire())
     out.append(pot_side())
     if lit:
+        # Once the fire burns the brew boils, as the pot's close-up shows it.
+        out.append(pot_contents("boiling"))
         out.append(path("M240 470 Q236 530 300 560 L420 560 Q484 530 480 470", fill="none",
                         stroke=ORANGE, stroke_width=8, opacity=0.5))
+    if state == "catch":
+        # The brew still, between the cold pot's look (gone with the firewood's spot) and the boil.
+        out.append(pot_contents("brew"))
     return "\n".join(out)
 
 
@@ -790,13 +795,14 @@ def pot_view(state):
 
 # ----------------------------------------------------------------- looks over the wider views
 
-POT_LOOKS = ("shell", "flower", "water", "brew", "boiling")
+POT_LOOKS = ("shell", "flower", "water", "brew")
 
 
 def pot_contents(state):
     """What the pot holds, seen over its rim in the hearth's coordinates (pot_side): the shell
     and the flower standing up out of it, the teal brew with the capsule bobbing, or the green
-    brew boiling over with steam. Drawn alone, for a look over the views that show the pot."""
+    brew boiling over with steam. The cold pot's contents are drawn alone, for a look over the
+    views that show the pot; the boiling brew is part of the lit hearth's own pictures."""
     out = []
     if state in ("water", "brew", "boiling"):
         colour, light = (BREW, GLOW_GREEN) if state == "boiling" else (WATER_BREW, WATER_BREW_L)
