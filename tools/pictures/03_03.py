@@ -1005,12 +1005,39 @@ def shelf(panel):
     return svg(body, defs=defs_common())
 
 
-def shelf_lid_solved():
-    """The emblem box's lid on the shelf with the book's symbols set in its windows, as its dials
-    were left when they opened it; over shelf()."""
-    x, y, k = LID_ON_SHELF
-    return svg(group(emblem_lid(BOOK_ANSWER), f"translate({x - 20 * k:g} {y - 30 * k:g}) scale({k:g})"),
-               defs=defs_common())
+def grain_segment(gx, y0, y1, dark):
+    """The part between y0 and y1 of wood_grain's line at gx on the shelf (230 to 830)."""
+    top, height = 230, 600
+    t0, t1 = (y0 - top) / height, (y1 - top) / height
+    p0, p1, p2 = (gx, top), (gx + 8, top + height / 2), (gx, top + height)
+
+    def at(t):
+        return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
+
+    c = tuple(a * (1 - t0) * (1 - t1) + b * ((1 - t0) * t1 + t0 * (1 - t1)) + d * t0 * t1
+              for a, b, d in zip(p0, p1, p2))
+    (sx, sy), (ex, ey) = at(t0), at(t1)
+    return path(f"M{sx:g} {sy:g} Q{c[0]:g} {c[1]:g} {ex:g} {ey:g}", stroke=dark, sw=2,
+                extra='opacity="0.35"')
+
+
+# Where the box stands open on the shelf: the open box's view (x 120..600, front bottom at 750)
+# scaled onto the closed box's place.
+OPEN_ON_SHELF = (225.2, 206, 0.623)
+
+
+def shelf_box_open(lever):
+    """The emblem box standing open on the shelf, the lever inside or not, once its dials opened
+    it; over shelf(), whose closed box it covers with the shelf's own wood (the sun panel beside it
+    is left to the view's own picture)."""
+    x0, y0, x1, y1 = 296, 244, 622, 702
+    body = rect(x0, y0, x1 - x0, y1 - y0, "#B9895A")
+    for gx in range(40, 720, 80):
+        if x0 <= gx <= x1 - 10:
+            body += grain_segment(gx, y0, y1, WOOD_DARK)
+    x, y, k = OPEN_ON_SHELF
+    body += group(emblembox_open_shapes(lever), f"translate({x:g} {y:g}) scale({k:g})")
+    return svg(body, defs=defs_common())
 
 
 # ------------------------------------------- Room03_03_01_01_02_02_open: the emblem box, open
@@ -1022,8 +1049,13 @@ def emblembox_open_view(lever):
     body = rect(0, 0, 720, 240, "url(#inside)")
     body += wood_grain(0, 230, 720, 600, "#B9895A", WOOD_DARK, step=80)
     body += rect(0, 820, 720, 80, WOOD_DARK) + rect(0, 820, 720, 8, "#5E3B22")
+    return svg(body + emblembox_open_shapes(lever), defs=defs_common())
+
+
+def emblembox_open_shapes(lever):
+    """The box standing open, its lid up behind it, in the open box's view."""
     # The lid stands open behind the box.
-    body += path("M160 290 L140 50 L580 50 L560 290 Z", "#B9895A", WOOD_DARK, 5)
+    body = path("M160 290 L140 50 L580 50 L560 290 Z", "#B9895A", WOOD_DARK, 5)
     body += path("M184 272 L168 78 L552 78 L536 272 Z", stroke="#94663D", sw=4)
     body += ellipse(360, 170, 64, 52, stroke="#94663D", sw=4)
     # The inside, lined with green felt, and the box's front with its vine.
@@ -1035,7 +1067,7 @@ def emblembox_open_view(lever):
     body += rect(120, 480, 480, 270, WOOD, WOOD_DARK, 5, rx=10)
     body += vine_border(150, 508, 570, 722, amp=6, step=52)
     body += ellipse(360, 760, 250, 14, "#000000", extra='opacity="0.2"')
-    return svg(body, defs=defs_common())
+    return body
 
 
 # ------------------------------------------------------------------------------------ output
@@ -1065,7 +1097,8 @@ def pictures():
         "counter": counter(),
         **{f"{view}_jar_{state}": jar_part(view, state)
            for view in JAR_IN for state in ("closed", "wrench", "open")},
-        "shelf_lid_solved": shelf_lid_solved(),
+        "shelf_box_lever": shelf_box_open(True),
+        "shelf_box_open": shelf_box_open(False),
         "counter_cupboard_key": counter_cupboard_key(),
         "kitchen_cupboard_key": kitchen_cupboard_key(),
         "cupboard_closed": cupboard_view(False, False),
