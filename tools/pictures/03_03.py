@@ -650,6 +650,42 @@ def emblem_box_front(cx, bottom, w):
     return out
 
 
+def emblem_box_front_open(cx, bottom, w, lever):
+    """The emblem box as emblem_box_front draws it, standing open: its top face is the green felt
+    inside (the lever lying in it, or not) and the lid stands up behind; drawn over the closed
+    box, it covers it."""
+    s = w / 210
+    h, t = 90 * s, 40 * s
+    x0, x1 = cx - w / 2, cx + w / 2
+    sw = max(1.5, 3 * s)
+    back = bottom - h - t
+    out = path(f"M{x0 + 14 * s} {back} L{x0 + 24 * s} {back - 96 * s} L{x1 - 24 * s} "
+               f"{back - 96 * s} L{x1 - 14 * s} {back} Z", "#B9895A", WOOD_DARK, sw)
+    out += ellipse(cx, back - 48 * s, 26 * s, 22 * s, stroke="#94663D", sw=sw)
+    out += path(f"M{x0} {bottom - h} L{x0 + 14 * s} {back} L{x1 - 14 * s} {back} L{x1} "
+                f"{bottom - h} Z", "#3F7F4A", WOOD_DARK, sw)
+    if lever:
+        out += item("Item016", cx, bottom - h - t * 0.9, 110 * s, -90)
+    out += rect(x0, bottom - h, w, h, "#94663D", WOOD_DARK, sw)
+    out += rect(x0 + 10 * s, bottom - h + 10 * s, w - 20 * s, h - 20 * s, stroke=GRASS_DARK,
+                sw=max(1.5, 4 * s), rx=6 * s)
+    for i in range(5):
+        lx = x0 + (30 + 37 * i) * s
+        out += ellipse(lx, bottom - h + 10 * s, 8 * s, 4 * s, GRASS)
+        out += ellipse(lx + 18 * s, bottom - 10 * s, 8 * s, 4 * s, GRASS)
+    return out
+
+
+def cupboard_box_open(lever):
+    """Over the open cupboard: the emblem box on its shelf standing open, once its dials opened
+    it, with the lever until it is taken."""
+    x0, y0, x1, y1 = CUPBOARD
+    s = (x1 - x0) / 500
+    cx = (x0 + x1) / 2
+    return svg(emblem_box_front_open(cx + 90 * s, y0 + 0.55 * (y1 - y0), 210 * s, lever),
+               defs=defs_common())
+
+
 # --------------------------------------------------------------------- the emblem box's lid
 
 DIAL_X = (150, 290, 430, 570)        # the four picture windows' centres in the lid view
@@ -1098,6 +1134,8 @@ def pictures():
         **{f"{view}_jar_{state}": jar_part(view, state)
            for view in JAR_IN for state in ("closed", "wrench", "open")},
         "shelf_box_lever": shelf_box_open(True),
+        "cupboard_box_lever": cupboard_box_open(True),
+        "cupboard_box_open": cupboard_box_open(False),
         "shelf_box_open": shelf_box_open(False),
         "counter_cupboard_key": counter_cupboard_key(),
         "kitchen_cupboard_key": kitchen_cupboard_key(),
