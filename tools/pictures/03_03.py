@@ -640,7 +640,15 @@ def emblem_box_front(cx, bottom, w):
                f"{bottom - h - t} L{x1} {bottom - h} Z", WOOD, WOOD_DARK, max(1.5, 3 * s))
     out += ellipse(cx, bottom - h - t / 2, 24 * s, 11 * s, CREAM_LIGHT, GRASS_DARK, max(1.5, 3 * s))
     out += ellipse(cx, bottom - h - t / 2, 10 * s, 5 * s, GRASS)
-    out += rect(x0, bottom - h, w, h, "#94663D", WOOD_DARK, max(1.5, 3 * s))
+    return out + emblem_box_side(cx, bottom, w)
+
+
+def emblem_box_side(cx, bottom, w):
+    """The emblem box's front with its vine, as emblem_box_front draws it."""
+    s = w / 210
+    h = 90 * s
+    x0 = cx - w / 2
+    out = rect(x0, bottom - h, w, h, "#94663D", WOOD_DARK, max(1.5, 3 * s))
     out += rect(x0 + 10 * s, bottom - h + 10 * s, w - 20 * s, h - 20 * s, stroke=GRASS_DARK,
                 sw=max(1.5, 4 * s), rx=6 * s)
     for i in range(5):
@@ -666,14 +674,7 @@ def emblem_box_front_open(cx, bottom, w, lever):
                 f"{bottom - h} Z", "#3F7F4A", WOOD_DARK, sw)
     if lever:
         out += item("Item016", cx, bottom - h - t * 0.9, 110 * s, -90)
-    out += rect(x0, bottom - h, w, h, "#94663D", WOOD_DARK, sw)
-    out += rect(x0 + 10 * s, bottom - h + 10 * s, w - 20 * s, h - 20 * s, stroke=GRASS_DARK,
-                sw=max(1.5, 4 * s), rx=6 * s)
-    for i in range(5):
-        lx = x0 + (30 + 37 * i) * s
-        out += ellipse(lx, bottom - h + 10 * s, 8 * s, 4 * s, GRASS)
-        out += ellipse(lx + 18 * s, bottom - 10 * s, 8 * s, 4 * s, GRASS)
-    return out
+    return out + emblem_box_side(cx, bottom, w)
 
 
 def cupboard_box_open(lever):
