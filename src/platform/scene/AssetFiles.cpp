@@ -1,7 +1,6 @@
 #include "platform/scene/AssetFiles.h"
 
 #include "platform/PictureLibrary.h"
-#include "platform/scene/ContentFile.h"
 #include "platform/scene/Quoted.h"
 
 namespace quindle {
@@ -52,23 +51,11 @@ std::optional<std::string> AssetFiles::FileProblem(const std::filesystem::path& 
   }
   const std::string kindName(kind);
   if (auto why =
-          ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str(), Resolved(folder)})) {
+          ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str(), &resolvedFolders_})) {
     return "the " + kindName + " " + quoted + " cannot be read from " + file->string() + ": " +
            *why;
   }
   return std::nullopt;
-}
-
-std::optional<std::filesystem::path> AssetFiles::Resolved(const std::filesystem::path& folder) {
-  if (auto it = resolvedFolders_.find(folder.string()); it != resolvedFolders_.end()) {
-    return it->second;
-  }
-  std::error_code error;
-  std::filesystem::path resolved = std::filesystem::canonical(folder, error);
-  if (error) {
-    return std::nullopt;
-  }
-  return resolvedFolders_.emplace(folder.string(), std::move(resolved)).first->second;
 }
 
 }  // namespace quindle
