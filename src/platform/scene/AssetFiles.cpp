@@ -45,17 +45,18 @@ std::optional<std::string> AssetFiles::FileProblem(const std::filesystem::path& 
     return "the " + std::string(kind) + " name " + quoted + " must name a file inside " +
            folder.string() + " (a relative name without '..')";
   }
+  const std::string kindName(kind);
+  const auto why =
+      ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str(), &resolvedFolders_});
+  if (!why) {
+    return std::nullopt;
+  }
+  // Only a file that may not be read is looked for: most are fine, and each look costs a call.
   std::error_code error;
   if (!std::filesystem::exists(*file, error)) {
-    return "no " + std::string(kind) + " " + quoted + ": there is no file " + file->string();
+    return "no " + kindName + " " + quoted + ": there is no file " + file->string();
   }
-  const std::string kindName(kind);
-  if (auto why =
-          ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str(), &resolvedFolders_})) {
-    return "the " + kindName + " " + quoted + " cannot be read from " + file->string() + ": " +
-           *why;
-  }
-  return std::nullopt;
+  return "the " + kindName + " " + quoted + " cannot be read from " + file->string() + ": " + *why;
 }
 
 }  // namespace quindle
