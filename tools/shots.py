@@ -78,6 +78,15 @@ def play_in(play, lang, binary, out):
     return len(seen)
 
 
+def find_play(play):
+    """A play as given, or by its name among the kept plays (with or without .txt)."""
+    kept = ROOT / "content" / "plays"
+    for candidate in (play, kept / play, kept / play.with_name(play.name + ".txt")):
+        if candidate.is_file():
+            return candidate
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=ROOT / "build" / "shots")
@@ -88,9 +97,9 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     for old in args.out.glob("*.png"):
         old.unlink()
-    for play in args.plays:
-        if not play.exists():
-            sys.exit(f"shots: no play {play}")
+    for play in map(find_play, args.plays):
+        if play is None:
+            sys.exit("shots: no play " + " ".join(str(p) for p in args.plays if find_play(p) is None))
         for lang in ("en", "ja"):
             kept = play_in(play.resolve(), lang, args.binary, args.out.resolve())
             print(f"{play.name} [{lang}]: {kept} screenshots")

@@ -22,6 +22,16 @@ void StateImage::OnShown() {
   UpdateScreen();
 }
 
+void StateImage::OnEveryFrame() {
+  if (!followsProgress) {
+    return;
+  }
+  Ref<ImageView> image = GetNode().Get<ImageView>();
+  if (image && image->GetPicture() != ChosenPicture()) {
+    UpdateScreen();
+  }
+}
+
 void StateImage::UpdateScreen() {
   Ref<ImageView> image = GetNode().Get<ImageView>();
   if (!image) {
@@ -35,6 +45,7 @@ void StateImage::UpdateScreen() {
 void StateImage::Reflect(SceneType<StateImage>& t) {
   t.Field("defaultPicture", &StateImage::defaultPicture);
   t.Field("looks", &StateImage::looks);
+  t.Field("followsProgress", &StateImage::followsProgress);
 }
 
 QUINDLE_SCRIPT(StateImage, Script);

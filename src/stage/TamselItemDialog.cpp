@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/ImageView.h"
 #include "platform/scene/TypeRegistrar.h"
+#include "stage/PassingCue.h"
 #include "stage/StageCatalogue.h"
 #include "state/DataManager.h"
 
@@ -97,6 +98,7 @@ void TamselItemDialog::enterFrasco(ItemTypes selectFrasco, ItemTypes nextFrasco,
   DataManager::Instance().SaveItemStatus(candy, ItemStatus::None);
   if (nextFrasco == stage::Flask) {
     ForgetFlaskFillings();
+    StartSequence(PlayPassingCue(failedMixCue, failedMixAnimeParam));
   }
   UpdateScreen();
 }
@@ -170,6 +172,8 @@ void TamselItemDialog::Reflect(SceneType<TamselItemDialog>& t) {
   t.Field("frasco2Button", &TamselItemDialog::frasco2Button).Required();
   t.Field("frasco3Button", &TamselItemDialog::frasco3Button).Required();
   t.Field("leverButton", &TamselItemDialog::leverButton).Required();
+  t.Field("failedMixCue", &TamselItemDialog::failedMixCue);
+  t.Field("failedMixAnimeParam", &TamselItemDialog::failedMixAnimeParam);
   t.Method("OpenCapsule", &TamselItemDialog::OpenCapsule);
   t.Method("FireMatch", &TamselItemDialog::FireMatch);
   t.Method("FireWing", &TamselItemDialog::FireWing);

@@ -43,6 +43,11 @@ class TamselItemDialog : public ItemDialog {
   Ref<Node> frasco3Button;
   // Shown for the lever in either position.
   Ref<Node> leverButton;
+  // Optional: laid over the flask for a moment when a wrong candy spoils the mix, with the
+  // "incorrect" sound, so that the failure shows without sound too.
+  Ref<Node> failedMixCue;
+  // The failed mix's pictures on failedMixCue, read like capsuleAnimeParam (the UI stays).
+  AnimeParameter failedMixAnimeParam;
 
   // Bound to the hot spots. Each does nothing unless the zoomed item (and, where one is used on
   // it, the selected item) is the one it expects.

@@ -83,9 +83,10 @@ class TamselItemDialogTest : public RoomSceneFixture {
     while (pictures.size() <= static_cast<std::size_t>(LeverMoved)) {
       pictures.push_back(ItemPicture(static_cast<ItemTypes>(pictures.size())));
     }
-    Node& node = AddAuthoredRooms(
-        kDialogScene, {"capsule1.svg", "capsule2.svg", "match1.svg", "match2.svg", "match3.svg"},
-        {"item"});
+    Node& node = AddAuthoredRooms(kDialogScene,
+                                  {"capsule1.svg", "capsule2.svg", "match1.svg", "match2.svg",
+                                   "match3.svg", "puff1.svg", "puff2.svg"},
+                                  {"item"});
     Game().itemDialog = &node;
     dialog = node.Get<TamselItemDialog>();
     // The open close-up makes the hint button unusable along with the arrows.
@@ -281,6 +282,42 @@ TEST_F(TamselItemDialogTest, EachFlaskStageTakesItsCandyAndAWrongCandyEmptiesThe
       EXPECT_EQ(Status(c.flask), ItemStatus::Used);
     }
   }
+}
+
+// The record after a wrong candy equals a fresh flask, so only the close-up can show that the mix
+// failed: a moment's cue over the flask, gone by itself and gone when the close-up is closed.
+TEST_F(TamselItemDialogTest, AWrongCandyShowsTheFailedMixForAMomentAndARightOneDoesNot) {
+  const auto cue = [this]() -> Node& { return Spot("FailedMixCue"); };
+  GiveAll({FlaskWithLiquid, BlueCandy, YellowCandy});
+  Zoom(FlaskWithLiquid);
+  Select(BlueCandy);
+  Tap(Spot("Frasco1Spot"));
+  ASSERT_EQ(dialog->ItemType, FlaskAfterBlue);
+  EXPECT_FALSE(cue().ActiveSelf()) << "a right candy";
+
+  Select(YellowCandy);
+  Tap(Spot("Frasco2Spot"));
+  ASSERT_EQ(dialog->ItemType, Flask);
+  for (const char* picture : {"puff1.svg", "puff2.svg"}) {
+    EXPECT_TRUE(Shown(cue()));
+    EXPECT_EQ(cue().Get<ImageView>()->GetPicture(), Picture(picture));
+    Advance(0.5);
+  }
+  EXPECT_FALSE(cue().ActiveSelf()) << "gone by itself";
+
+  // Closed while it shows: gone, and not there on the next opening.
+  NextCase();
+  GiveAll({FlaskWithLiquid, RedCandy});
+  Zoom(FlaskWithLiquid);
+  Select(RedCandy);
+  Tap(Spot("Frasco1Spot"));
+  EXPECT_TRUE(Shown(cue()));
+  Tap(Spot("CloseButton"));
+  Advance(2);
+  EXPECT_FALSE(cue().ActiveSelf());
+  Zoom(Flask);
+  EXPECT_TRUE(Shown(*dialog));
+  EXPECT_FALSE(Shown(cue()));
 }
 
 TEST_F(TamselItemDialogTest, AFlaskWithNoOrAnotherItemSelectedChangesNothingAndIsSilent) {

@@ -36,8 +36,9 @@ constexpr int kFinger = 88;
 constexpr int kMostFrames = 60 * 8;
 
 // Views where an item is handed over rather than lying: what taking it changes is the giver (the
-// bear turns and dreams of a lute, reaching past the arrows), which the spot cannot cover whole.
-const std::set<std::string> kHandedOver = {"Room04_01"};
+// bear turns and dreams of a lute, reaching past the arrows; the island box takes its last panel
+// and opens the slit on its top), which the spot cannot cover whole.
+const std::set<std::string> kHandedOver = {"Room04_01", "Room05_03"};
 
 bool StartsWith(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;
@@ -53,6 +54,19 @@ std::string Describe(const PixelBox& b) {
   std::ostringstream out;
   out << "x " << b.left << ".." << b.right << ", y " << b.top << ".." << b.bottom;
   return out.str();
+}
+
+// The part of `box` inside `bounds`, or `box` itself where they do not meet.
+PixelBox Within(const PixelBox& box, const PixelBox& bounds) {
+  const PixelBox part{std::max(box.left, bounds.left), std::max(box.top, bounds.top),
+                      std::min(box.right, bounds.right), std::min(box.bottom, bounds.bottom)};
+  return part.Empty() ? box : part;
+}
+
+// A node's rectangle on the canvas, by its path; empty when the node is not there.
+PixelBox SpotBox(ShippedGame& game, const std::string& path) {
+  const Node* node = game.GetEngine().GetWorld().FindPath(path);
+  return node == nullptr ? PixelBox{} : CanvasPixels(*node);
 }
 
 void ForEachNode(const Node& top, const std::function<void(const Node&)>& visit) {
@@ -165,8 +179,12 @@ TEST(ShippedPickUpsTest, EveryItemIsTakenByATapOnItsDrawingFromTheFirstFrameItLi
         ADD_FAILURE() << "never drawn as it lies when taken, " << Describe(p.drawing);
         break;
       }
-      const int x = (p.drawing.left + p.drawing.right) / 2;
-      const int y = (p.drawing.top + p.drawing.bottom) / 2;
+      // At the centre of the drawing, within the spot that took it: a tap that hands an item over
+      // may change the view beyond its spot too (the island box's slit opens as its last panel is
+      // laid), and a spot that lies off its drawing is caught below.
+      const PixelBox aim = Within(p.drawing, SpotBox(game, p.spot));
+      const int x = (aim.left + aim.right) / 2;
+      const int y = (aim.top + aim.bottom) / 2;
       const Json answer = game.Do("tapxy " + std::to_string(x) + " " + std::to_string(y));
       const std::vector<std::string> items = game.Items();
       if (std::find(items.begin(), items.end(), p.item) == items.end()) {

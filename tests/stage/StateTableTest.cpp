@@ -1,6 +1,8 @@
 // The table of content/STAGE.md, "What the views show of the progress", checked on the shipped
 // scene: for each change of state it lists, every view it names is drawn differently after the
-// change than before it, so that no view goes on showing an object as it was.
+// change than before it, so that no view goes on showing an object as it was. A view is shown as
+// arriving from the first room, or, where the table writes "from RoomNN" after it, from that view
+// (a cupboard drawn open only when coming back from its shelf).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,11 +32,16 @@ using testing::ShippedGame;
 
 constexpr const char* kHeading = "## 12. What the views show of the progress";
 
+struct View {
+  std::string name;
+  std::string from;  // the view it is entered from, when the table names one
+};
+
 struct Row {
   std::string change;
   std::string before;
   std::string adds;
-  std::vector<std::string> views;
+  std::vector<View> views;
   int line = 0;
 };
 
@@ -75,7 +82,13 @@ std::vector<Row> TableRows() {
     Row row{cells[0], cells[1], cells[2], {}, number};
     static const std::regex kRoom("Room[0-9_]+[a-z]*");
     for (std::sregex_iterator m(cells[3].begin(), cells[3].end(), kRoom), end; m != end; ++m) {
-      row.views.push_back(m->str());
+      const bool arrival =
+          m->position() >= 5 && cells[3].compare(m->position() - 5, 5, "from ") == 0;
+      if (arrival && !row.views.empty()) {
+        row.views.back().from = m->str();
+      } else {
+        row.views.push_back({m->str(), {}});
+      }
     }
     rows.push_back(row);
   }
@@ -111,15 +124,21 @@ TEST(StateTableTest, EveryViewTheTableNamesIsDrawnDifferentlyAfterTheChange) {
   ShippedGame game;
   game.Do("tap StartButton");
   World& world = game.GetEngine().GetWorld();
-  // Shows `view` afresh, as arriving from the first room, and draws it.
-  const auto draw = [&](const std::string& view) {
+  const auto roomOf = [&](const std::string& view) {
     Node* room = world.FindPath("/Canvas/GameScreen/Rooms/" + view);
-    Node* start = world.FindPath("/Canvas/GameScreen/Rooms/Room01_01");
     if (room == nullptr || room->Get<Room>() == nullptr) {
       throw std::runtime_error("no view " + view);
     }
-    RoomManager::Instance().MoveRoom(start->Get<Room>());
-    RoomManager::Instance().MoveRoom(room->Get<Room>());
+    return room->Get<Room>();
+  };
+  // Shows `view` afresh, as arriving from the first room or from the view the table names, and
+  // draws it.
+  const auto draw = [&](const View& view) {
+    RoomManager::Instance().MoveRoom(roomOf("Room01_01"));
+    if (!view.from.empty()) {
+      RoomManager::Instance().MoveRoom(roomOf(view.from));
+    }
+    RoomManager::Instance().MoveRoom(roomOf(view.name));
     game.Do("wait 0.001");
     return game.Draw();
   };
@@ -129,13 +148,13 @@ TEST(StateTableTest, EveryViewTheTableNamesIsDrawnDifferentlyAfterTheChange) {
     DataManager::Instance().ResetData();
     Apply("LogicFlag018, " + row.before);  // the opening seen
     std::vector<PixelImage> before;
-    for (const std::string& view : row.views) {
+    for (const View& view : row.views) {
       before.push_back(draw(view));
     }
     Apply(row.adds);
     for (std::size_t i = 0; i < row.views.size(); ++i) {
       EXPECT_FALSE(SameIn(before[i], draw(row.views[i]), kRoomView))
-          << row.views[i] << " looks the same before and after";
+          << row.views[i].name << " looks the same before and after";
     }
   }
 }

@@ -540,14 +540,13 @@ def den_bookshelf_small():
         shapes.append(pointer_shapes(bx + 14, 360, 14, 3, angle))
     # lower: the tubes and the flasks
     for k, (colour, level) in enumerate(TUBES):
-        tx = 142 + k * 16
+        tx = 136 + k * 14
         shapes.append(rect(tx, 510, 10, 80, "#E8F4F6", "#5E8D9A", 1.5, rx=5))
         shapes.append(rect(tx + 1, 588 - 70 * level / 5, 8, 70 * level / 5, colour, rx=4))
-    shapes.append(rect(136, 560, 66, 10, WOOD_DARK, rx=2))
-    shapes += [circle(225, 566, 20, "#E8F4F6", "#5E8D9A", 2),
-               rect(220, 528, 10, 24, "#E8F4F6", "#5E8D9A", 2),
-               poly([(250, 588), (262, 588), (258, 566), (254, 566)], "#E8F4F6", "#5E8D9A", 2),
-               rect(264, 540, 9, 48, "#E8F4F6", "#5E8D9A", 2, rx=4)]
+    shapes.append(rect(130, 560, 62, 10, WOOD_DARK, rx=2))
+    # the flask ornaments as the shelf's close-up draws them, in their sizes
+    for (kind, size), cx in zip(FLASKS, (212, 244, 261)):
+        shapes += flask_shape(kind, cx, 590, 58 * size, sw=2)
     # The bottom shelf stays bare: its close-up shows nothing there to look at.
     return shapes
 
@@ -1189,11 +1188,16 @@ def rack_top(x0, x1, y, tube_xs, w):
 FLASKS = [("round", 1.0), ("cone", 0.5), ("tall", 0.75)]
 
 
-def flask_shape(kind, cx, base, height):
+# The flask ornaments' glass is the dark blue of the flasks in the stump box's windows, so that
+# the two read as one clue.
+FLASK_GLASS, FLASK_EDGE, FLASK_SHINE = "#3E6C7A", "#24424C", "#BFE3F2"
+
+
+def flask_shape(kind, cx, base, height, sw=None):
     """A glass flask standing on `base`, `height` tall: round-bottomed, cone or tall narrow."""
     h = height
-    glass, edge = "#E3F1F4", "#5E8D9A"
-    sw = max(3, h * 0.014)
+    glass, edge = FLASK_GLASS, FLASK_EDGE
+    sw = sw or max(3, h * 0.014)
     if kind == "round":
         r = h * 0.33
         neck = h * 0.085
@@ -1224,12 +1228,12 @@ def flask_shape(kind, cx, base, height):
     return [
         ellipse(cx, base + 3, h * 0.3 if kind != "tall" else h * 0.16, h * 0.03, "#000000",
                 extra=' opacity="0.2"'),
-        path(d, glass, None, extra=' opacity="0.85"'),
+        path(d, glass, None),
         path(d, "none", edge, sw),
-        path(shine, "none", WHITE, sw * 1.6, ' opacity="0.9"'),
+        path(shine, "none", FLASK_SHINE, sw * 1.6, ' opacity="0.8"'),
         rect(cx - (h * 0.12 if kind == "round" else h * 0.13 if kind == "cone" else h * 0.085),
              base - h - sw, (h * 0.24 if kind == "round" else h * 0.26 if kind == "cone" else h * 0.17),
-             sw * 2.4, "#EAF6F8", edge, sw * 0.8, rx=sw),
+             sw * 2.4, FLASK_SHINE, edge, sw * 0.8, rx=sw),
     ]
 
 

@@ -640,7 +640,15 @@ def emblem_box_front(cx, bottom, w):
                f"{bottom - h - t} L{x1} {bottom - h} Z", WOOD, WOOD_DARK, max(1.5, 3 * s))
     out += ellipse(cx, bottom - h - t / 2, 24 * s, 11 * s, CREAM_LIGHT, GRASS_DARK, max(1.5, 3 * s))
     out += ellipse(cx, bottom - h - t / 2, 10 * s, 5 * s, GRASS)
-    out += rect(x0, bottom - h, w, h, "#94663D", WOOD_DARK, max(1.5, 3 * s))
+    return out + emblem_box_side(cx, bottom, w)
+
+
+def emblem_box_side(cx, bottom, w):
+    """The emblem box's front with its vine, as emblem_box_front draws it."""
+    s = w / 210
+    h = 90 * s
+    x0 = cx - w / 2
+    out = rect(x0, bottom - h, w, h, "#94663D", WOOD_DARK, max(1.5, 3 * s))
     out += rect(x0 + 10 * s, bottom - h + 10 * s, w - 20 * s, h - 20 * s, stroke=GRASS_DARK,
                 sw=max(1.5, 4 * s), rx=6 * s)
     for i in range(5):
@@ -648,6 +656,35 @@ def emblem_box_front(cx, bottom, w):
         out += ellipse(lx, bottom - h + 10 * s, 8 * s, 4 * s, GRASS)
         out += ellipse(lx + 18 * s, bottom - 10 * s, 8 * s, 4 * s, GRASS)
     return out
+
+
+def emblem_box_front_open(cx, bottom, w, lever):
+    """The emblem box as emblem_box_front draws it, standing open: its top face is the green felt
+    inside (the lever lying in it, or not) and the lid stands up behind; drawn over the closed
+    box, it covers it."""
+    s = w / 210
+    h, t = 90 * s, 40 * s
+    x0, x1 = cx - w / 2, cx + w / 2
+    sw = max(1.5, 3 * s)
+    back = bottom - h - t
+    out = path(f"M{x0 + 14 * s} {back} L{x0 + 24 * s} {back - 96 * s} L{x1 - 24 * s} "
+               f"{back - 96 * s} L{x1 - 14 * s} {back} Z", "#B9895A", WOOD_DARK, sw)
+    out += ellipse(cx, back - 48 * s, 26 * s, 22 * s, stroke="#94663D", sw=sw)
+    out += path(f"M{x0} {bottom - h} L{x0 + 14 * s} {back} L{x1 - 14 * s} {back} L{x1} "
+                f"{bottom - h} Z", "#3F7F4A", WOOD_DARK, sw)
+    if lever:
+        out += item("Item016", cx, bottom - h - t * 0.9, 110 * s, -90)
+    return out + emblem_box_side(cx, bottom, w)
+
+
+def cupboard_box_open(lever):
+    """Over the open cupboard: the emblem box on its shelf standing open, once its dials opened
+    it, with the lever until it is taken."""
+    x0, y0, x1, y1 = CUPBOARD
+    s = (x1 - x0) / 500
+    cx = (x0 + x1) / 2
+    return svg(emblem_box_front_open(cx + 90 * s, y0 + 0.55 * (y1 - y0), 210 * s, lever),
+               defs=defs_common())
 
 
 # --------------------------------------------------------------------- the emblem box's lid
@@ -1005,12 +1042,39 @@ def shelf(panel):
     return svg(body, defs=defs_common())
 
 
-def shelf_lid_solved():
-    """The emblem box's lid on the shelf with the book's symbols set in its windows, as its dials
-    were left when they opened it; over shelf()."""
-    x, y, k = LID_ON_SHELF
-    return svg(group(emblem_lid(BOOK_ANSWER), f"translate({x - 20 * k:g} {y - 30 * k:g}) scale({k:g})"),
-               defs=defs_common())
+def grain_segment(gx, y0, y1, dark):
+    """The part between y0 and y1 of wood_grain's line at gx on the shelf (230 to 830)."""
+    top, height = 230, 600
+    t0, t1 = (y0 - top) / height, (y1 - top) / height
+    p0, p1, p2 = (gx, top), (gx + 8, top + height / 2), (gx, top + height)
+
+    def at(t):
+        return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
+
+    c = tuple(a * (1 - t0) * (1 - t1) + b * ((1 - t0) * t1 + t0 * (1 - t1)) + d * t0 * t1
+              for a, b, d in zip(p0, p1, p2))
+    (sx, sy), (ex, ey) = at(t0), at(t1)
+    return path(f"M{sx:g} {sy:g} Q{c[0]:g} {c[1]:g} {ex:g} {ey:g}", stroke=dark, sw=2,
+                extra='opacity="0.35"')
+
+
+# Where the box stands open on the shelf: the open box's view (x 120..600, front bottom at 750)
+# scaled onto the closed box's place.
+OPEN_ON_SHELF = (225.2, 206, 0.623)
+
+
+def shelf_box_open(lever):
+    """The emblem box standing open on the shelf, the lever inside or not, once its dials opened
+    it; over shelf(), whose closed box it covers with the shelf's own wood (the sun panel beside it
+    is left to the view's own picture)."""
+    x0, y0, x1, y1 = 296, 244, 622, 702
+    body = rect(x0, y0, x1 - x0, y1 - y0, "#B9895A")
+    for gx in range(40, 720, 80):
+        if x0 <= gx <= x1 - 10:
+            body += grain_segment(gx, y0, y1, WOOD_DARK)
+    x, y, k = OPEN_ON_SHELF
+    body += group(emblembox_open_shapes(lever), f"translate({x:g} {y:g}) scale({k:g})")
+    return svg(body, defs=defs_common())
 
 
 # ------------------------------------------- Room03_03_01_01_02_02_open: the emblem box, open
@@ -1022,8 +1086,13 @@ def emblembox_open_view(lever):
     body = rect(0, 0, 720, 240, "url(#inside)")
     body += wood_grain(0, 230, 720, 600, "#B9895A", WOOD_DARK, step=80)
     body += rect(0, 820, 720, 80, WOOD_DARK) + rect(0, 820, 720, 8, "#5E3B22")
+    return svg(body + emblembox_open_shapes(lever), defs=defs_common())
+
+
+def emblembox_open_shapes(lever):
+    """The box standing open, its lid up behind it, in the open box's view."""
     # The lid stands open behind the box.
-    body += path("M160 290 L140 50 L580 50 L560 290 Z", "#B9895A", WOOD_DARK, 5)
+    body = path("M160 290 L140 50 L580 50 L560 290 Z", "#B9895A", WOOD_DARK, 5)
     body += path("M184 272 L168 78 L552 78 L536 272 Z", stroke="#94663D", sw=4)
     body += ellipse(360, 170, 64, 52, stroke="#94663D", sw=4)
     # The inside, lined with green felt, and the box's front with its vine.
@@ -1035,7 +1104,7 @@ def emblembox_open_view(lever):
     body += rect(120, 480, 480, 270, WOOD, WOOD_DARK, 5, rx=10)
     body += vine_border(150, 508, 570, 722, amp=6, step=52)
     body += ellipse(360, 760, 250, 14, "#000000", extra='opacity="0.2"')
-    return svg(body, defs=defs_common())
+    return body
 
 
 # ------------------------------------------------------------------------------------ output
@@ -1065,7 +1134,10 @@ def pictures():
         "counter": counter(),
         **{f"{view}_jar_{state}": jar_part(view, state)
            for view in JAR_IN for state in ("closed", "wrench", "open")},
-        "shelf_lid_solved": shelf_lid_solved(),
+        "shelf_box_lever": shelf_box_open(True),
+        "cupboard_box_lever": cupboard_box_open(True),
+        "cupboard_box_open": cupboard_box_open(False),
+        "shelf_box_open": shelf_box_open(False),
         "counter_cupboard_key": counter_cupboard_key(),
         "kitchen_cupboard_key": kitchen_cupboard_key(),
         "cupboard_closed": cupboard_view(False, False),

@@ -615,32 +615,27 @@ HEARTH_NICHE = (548, 412)
 
 
 def hood_carving():
-    """A pale stone plaque, 300 x 112 around (0, 0), carved and painted: a feather burning at its
-    tip, an arrow, then the logs burning, so that it reads at the hearth's own view."""
-    flame_tip = ("M0 0 Q-12 -14 -4 -34 Q2 -22 8 -26 Q16 -10 0 0 Z")
+    """A pale stone plaque, 300 x 112 around (0, 0), carved and painted: the burning feather
+    drawn large as the item bar shows it (a quill with its vane, alight at its tip), an arrow,
+    then the logs burning, so that it reads at the hearth's own view and in the cellar's."""
     return "\n".join([
         rect(-150, -52, 300, 112, rx=14, fill=BLACK, opacity=0.35),
         rect(-150, -56, 300, 112, rx=14, fill=STONE_L, stroke=STONE_D, stroke_width=5),
         rect(-140, -46, 280, 92, rx=8, fill="#E4DFD6", stroke=STONE_D, stroke_width=3),
-        # the feather, its quill down-left, burning at its tip
-        path("M-122 42 Q-112 4 -76 -14 Q-82 18 -112 40 Z", fill="#FFFFFF", stroke=INK,
-             stroke_width=4, stroke_linejoin="round"),
-        path("M-124 46 L-80 -10", fill="none", stroke=INK, stroke_width=3,
-             stroke_linecap="round"),
-        place(path(flame_tip, fill=ORANGE, stroke=RED, stroke_width=3, stroke_linejoin="round"),
-              -76, -12, 1.1, 40),
+        # the feather, its quill down-left, burning at its tip: the item's own picture
+        item(24, -84, 3, 1.12, shadow=False),
         # the arrow
-        path("M-40 6 L12 6", fill="none", stroke=INK, stroke_width=8, stroke_linecap="round"),
-        path("M8 -8 L28 6 L8 20 Z", fill=INK, stroke=INK, stroke_width=3,
+        path("M-18 6 L22 6", fill="none", stroke=INK, stroke_width=8, stroke_linecap="round"),
+        path("M18 -8 L38 6 L18 20 Z", fill=INK, stroke=INK, stroke_width=3,
              stroke_linejoin="round"),
         # the logs, crossed, with their fire
-        path("M48 38 L126 18 M48 18 L126 38", fill="none", stroke=WOOD_D, stroke_width=13,
+        path("M56 38 L130 18 M56 18 L130 38", fill="none", stroke=WOOD_D, stroke_width=13,
              stroke_linecap="round"),
-        path("M48 38 L126 18 M48 18 L126 38", fill="none", stroke=WOOD, stroke_width=7,
+        path("M56 38 L130 18 M56 18 L130 38", fill="none", stroke=WOOD, stroke_width=7,
              stroke_linecap="round"),
-        path("M66 20 Q58 -6 74 -26 Q78 -10 86 -14 Q84 -34 98 -44 Q98 -20 110 -12 Q118 4 106 20 Z",
+        path("M72 20 Q64 -6 80 -26 Q84 -10 92 -14 Q90 -34 104 -44 Q104 -20 116 -12 Q124 4 112 20 Z",
              fill=ORANGE, stroke=RED, stroke_width=3, stroke_linejoin="round"),
-        path("M80 18 Q78 2 88 -8 Q92 4 98 6 Q100 14 94 18 Z", fill=YELLOW),
+        path("M86 18 Q84 2 94 -8 Q98 4 104 6 Q106 14 100 18 Z", fill=YELLOW),
     ])
 
 
@@ -684,8 +679,13 @@ def hearth_face(state):
         out.append(fire())
     out.append(pot_side())
     if lit:
+        # Once the fire burns the brew boils, as the pot's close-up shows it.
+        out.append(pot_contents("boiling"))
         out.append(path("M240 470 Q236 530 300 560 L420 560 Q484 530 480 470", fill="none",
                         stroke=ORANGE, stroke_width=8, opacity=0.5))
+    if state == "catch":
+        # The brew still, between the cold pot's look (gone with the firewood's spot) and the boil.
+        out.append(pot_contents("brew"))
     return "\n".join(out)
 
 
@@ -793,6 +793,86 @@ def pot_view(state):
     return document("\n".join(body), [vgradient("potinside", "#1C1B20", "#3A3940")])
 
 
+# ----------------------------------------------------------------- looks over the wider views
+
+POT_LOOKS = ("shell", "flower", "water", "brew")
+
+
+def pot_contents(state):
+    """What the pot holds, seen over its rim in the hearth's coordinates (pot_side): the shell
+    and the flower standing up out of it, the teal brew with the capsule bobbing, or the green
+    brew boiling over with steam. The cold pot's contents are drawn alone, for a look over the
+    views that show the pot; the boiling brew is part of the lit hearth's own pictures."""
+    out = []
+    if state in ("water", "brew", "boiling"):
+        colour, light = (BREW, GLOW_GREEN) if state == "boiling" else (WATER_BREW, WATER_BREW_L)
+        out.append(ellipse(360, 389, 118, 17, fill=colour, stroke=light, stroke_width=5))
+        out.append(ellipse(340, 386, 60, 6, fill=light, opacity=0.8))
+    if state in ("shell", "flower"):
+        out.append(item(8, 318, 366, 1.05, -18, shadow=False))
+    if state == "flower":
+        out.append(item(12, 404, 350, 1.2, 18, shadow=False))
+    if state == "water":
+        out.append(item(13, 372, 372, 0.85, -8, shadow=False))
+    if state == "boiling":
+        for bx, by, br in ((-80, -10, 16), (-30, -26, 22), (30, -14, 18), (84, -22, 15),
+                           (0, -44, 12), (56, -48, 10), (-60, -42, 9)):
+            out.append(circle(360 + bx, 388 + by, br, fill=BREW_L, stroke="#D8F0A0",
+                              stroke_width=4))
+            out.append(circle(360 + bx - br * 0.3, 388 + by - br * 0.3, br * 0.28,
+                              fill="#FFFFFF", opacity=0.7))
+        for sx in (-70, 10, 80):
+            out.append(path(f"M{360 + sx} 350 Q{340 + sx} 310 {360 + sx} 270 "
+                            f"Q{380 + sx} 230 {360 + sx} 190", fill="none", stroke="#FFFFFF",
+                            stroke_width=18, stroke_linecap="round", opacity=0.45))
+    # The front of the rim, in front of what stands up out of the pot.
+    out.append(path("M226 388 A134 22 0 0 0 494 388 L472 392 A112 14 0 0 1 248 392 Z",
+                    fill=IRON, stroke=IRON_D, stroke_width=5, stroke_linejoin="round"))
+    return "\n".join(out)
+
+
+def hearth_pot_look(state):
+    return document(pot_contents(state))
+
+
+def cellar_pot_look(state):
+    return document(place(pot_contents(state), 381, 320, 0.4))
+
+
+SHUTTER_FRAME = (490, 150, 620, 410)
+
+
+def shutter_awake(bold=1.0):
+    """The shutter beside the cage once the crystal ball has woken it (the cage close-up's
+    coordinates): violet light round its frame and out under its slats, its eye glowing, so
+    that the change shows from the cage and the cellar. bold thickens the light for the cellar,
+    where the shutter is drawn at half size."""
+    x0, y0, x1, y1 = SHUTTER_FRAME
+    out = []
+    for width, opacity in ((26, 0.22), (14, 0.4), (6, 0.85)):
+        out.append(rect(x0 - 6, y0 - 6, x1 - x0 + 12, y1 - y0 + 12, rx=10, fill="none",
+                        stroke=PURPLE_L if width == 6 else PURPLE, stroke_width=width * bold,
+                        opacity=opacity))
+    # Light spilling out under the slats onto the wall and the floor.
+    out.append(polygon([(x0 + 6, y1), (x1 - 6, y1), (x1 + 40, y1 + 120), (x0 - 40, y1 + 120)],
+                       fill=PURPLE_L, opacity=0.28))
+    out.append(rect(x0 + 6, y1 - 5 * bold, x1 - x0 - 12, 7 * bold, fill=PURPLE_L))
+    cx, cy, r = 555, 300, 20
+    out.append(circle(cx, cy, r * 2.6, fill=PURPLE, opacity=0.35))
+    out.extend(crystal_eye(cx, cy, r * min(bold, 1.4), glow=True))
+    for sx, sy, sr in ((x0 - 4, y0 + 30, 14), (x1 + 4, y0 + 110, 12), (x1 - 10, y1 + 14, 10)):
+        out.append(sparkle(sx, sy, sr * bold, PURPLE_L))
+    return "\n".join(out)
+
+
+def cage_shutter_look():
+    return document(shutter_awake())
+
+
+def cellar_shutter_look():
+    return document(place(shutter_awake(bold=1.8), 74, 266, 0.52))
+
+
 # ----------------------------------------------------------------- the cellar
 
 def cellar_view(net, fire_lit, ball, open_, flask):
@@ -879,6 +959,11 @@ def pictures():
                         ("flower", "pot_flower"), ("water", "pot_water"), ("brew", "pot_brew"),
                         ("boiling", "pot_boiling"), ("fill", "pot_fill_flask")):
         yield name, pot_view(state)
+    for state in POT_LOOKS:
+        yield f"hearth_pot_{state}", hearth_pot_look(state)
+        yield f"basement_pot_{state}", cellar_pot_look(state)
+    yield "cage_shutter_awake", cage_shutter_look()
+    yield "basement_shutter_awake", cellar_shutter_look()
 
 
 def main():

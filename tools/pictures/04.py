@@ -380,11 +380,11 @@ def arms(pose):
                 + limb("M118 -282 Q140 -180 104 -112", FUR, FUR_DK, 56)
                 + paw(-104, -112) + paw(104, -112))
     if pose == "take":
-        # Hugging the lute, holding the feather up with the other paw.
+        # Hugging the lute, waving with the other paw: the feather it held up is on its way into
+        # the item bar (feather_to_bar), as it is already there to be used, not to be taken.
         return (item("Item018", 30, -200, 250, rotate=-20)
                 + limb("M118 -282 Q120 -170 -10 -190", FUR, FUR_DK, 56)
                 + paw(-10, -190)
-                + item("Item019", -222, -452, 190, rotate=-30)
                 + limb("M-118 -282 Q-200 -300 -208 -380", FUR, FUR_DK, 56)
                 + paw(-208, -384))
     if pose == "play":
@@ -597,6 +597,18 @@ def bear_view(pose, feather, extra=""):
     return svg(out, defs=OUTDOOR)
 
 
+def feather_to_bar():
+    """The bear's feather flying from its raised paw down into the item bar below the view: a
+    dashed trail, the feather low on it, an arrow head at the view's bottom edge."""
+    trail = "M112 436 Q46 600 112 862"
+    return (f'<path d="{trail}" fill="none" stroke="#FFFFFF" stroke-width="8" '
+            f'stroke-dasharray="18 14" stroke-linecap="round" opacity="0.9"/>\n'
+            f'<path d="M88 846 L112 890 L136 846 Z" fill="#FFFFFF" stroke="#8A8A8A" '
+            f'stroke-width="3" stroke-linejoin="round"/>\n'
+            + item("Item019", 112, 720, 150, rotate=160)
+            + sparkle(60, 640, 14) + sparkle(170, 780, 11))
+
+
 def bear_views():
     wish_bubble = thought_bubble(575, 145, 105, (460, 330), item("Item018", 575, 152, 140))
     take_hearts = heart(560, 300, 26) + heart(610, 230, 18) + heart(120, 250, 16)
@@ -605,7 +617,7 @@ def bear_views():
         "bear_shovel": bear_view("shovel", True),
         "bear_talk": bear_view("talk", True, talk_marks(510, 385, 1.0) + sparkle(600, 520, 16)),
         "bear_wish": bear_view("wish", True, wish_bubble),
-        "bear_lute_take": bear_view("take", False, take_hearts),
+        "bear_lute_take": bear_view("take", False, take_hearts + feather_to_bar()),
         "bear_lute": bear_view("play", False, play_notes),
     }
 

@@ -327,7 +327,14 @@ def stone_box(hatch_open=False):
             f'stroke="{STONE_DARK}" stroke-width="3"/>\n'
             f'  <rect x="{rx - h + 6}" y="{RECESS_Y + h - 18}" width="{RECESS - 12}" height="10" rx="4" fill="{STONE_DARK}"/>\n'
         )
-    # The slit in the top face.
+    out.append(stone_box_hatch(hatch_open))
+    return "".join(out)
+
+
+def stone_box_hatch(hatch_open):
+    """The slit in the stone box's top face: shut, or open with its cover slid aside."""
+    top = BOX_TOP
+    out = []
     hx0, hx1 = HATCH
     if hatch_open:
         out.append(
@@ -633,7 +640,7 @@ def panelbox_view(state):
     body += beach_sand(410)
     if state != "plain":
         body += f'  <rect x="{BOX_X0 - 40}" y="{BOX_TOP - 90}" width="{BOX_X1 - BOX_X0 + 80}" height="{BOX_BOTTOM - BOX_TOP + 130}" rx="60" fill="{GLOW}" opacity="0.45"/>\n'
-    body += stone_box(hatch_open=state == "lute")
+    body += stone_box(hatch_open=state != "plain")
     # The little chest on top is drawn over this view as the keypad has left it (panelbox_chest).
     if state != "plain":
         for x in RECESS_XS:
@@ -646,6 +653,12 @@ def panelbox_view(state):
         body += item(18, 254, 250, 230, rotate=-35)
         body += sparkle(170, 200, 18, GLOW) + sparkle(340, 160, 14, GLOW) + sparkle(330, 300, 10)
     return svg(body, defs=OUTDOOR_DEFS)
+
+
+def panelbox_hatch_open():
+    """The slit on the box's top standing open, its cover slid aside, once the panels have given
+    the lute; over panelbox.svg, and over the solving animation's frames, whose slit is open too."""
+    return svg(stone_box_hatch(True))
 
 
 def chest_view(is_open, lit=False):
@@ -772,6 +785,7 @@ PICTURES = {
     "panelbox": lambda: panelbox_view("plain"),
     "panelbox_glow": lambda: panelbox_view("glow"),
     "panelbox_lute": lambda: panelbox_view("lute"),
+    "panelbox_hatch_open": panelbox_hatch_open,
     "chest_closed": lambda: chest_view(False),
     "chest_open": lambda: chest_view(True),
     "chest_open_lit": lambda: chest_view(True, lit=True),

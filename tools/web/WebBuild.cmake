@@ -76,27 +76,36 @@ target_link_libraries(quindle_web PRIVATE quindle_app)
 quindle_strict(quindle_web)
 set_target_properties(quindle_web PROPERTIES OUTPUT_NAME quindle SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${out}")
-# What the game reads, packed into quindle.data at the paths it reads them from: the content (not
-# the recorded plays and notes), the font and ICU's line-breaking data.
+# What the game reads, packed into quindle.data at the paths it reads them from (emscripten's file
+# packager): the content (not the recorded plays and notes), the font and ICU's line-breaking
+# data. The page places them itself from the packager's list of them (quindle-files.json), once
+# the module is in (page/page.js); the packager's own loader is not used.
 set(content "${CMAKE_SOURCE_DIR}/content")
 # The same face as kDefaultFontFile (src/platform/sdl/RenderSettings.h), at the same path.
 set(font "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf")
 set(icu_data "${QUINDLE_WEB_DEPS}/share/icu/icudt72l.dat")
 file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${content}/scenes/* ${content}/pictures/*
      ${content}/sounds/*)
+set(loader "${CMAKE_CURRENT_BINARY_DIR}/files-loader.js")
+add_custom_command(OUTPUT ${out}/quindle.data ${out}/quindle-files.json
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${out}/quindle.data
+    --preload ${content}/scenes@/content/scenes ${content}/pictures@/content/pictures
+      ${content}/sounds@/content/sounds ${font}@${font} ${icu_data}@/icu/icudt72l.dat
+    --js-output=${loader} --separate-metadata
+  COMMAND ${CMAKE_COMMAND} -E copy ${loader}.metadata ${out}/quindle-files.json
+  DEPENDS ${packed} ${font} ${icu_data} VERBATIM)
+add_custom_target(quindle_files ALL DEPENDS ${out}/quindle.data ${out}/quindle-files.json)
 target_link_options(quindle_web PRIVATE ${QUINDLE_WEB_PAGE_LINK_OPTIONS}
-  "SHELL:--preload-file ${content}/scenes@/content/scenes"
-  "SHELL:--preload-file ${content}/pictures@/content/pictures"
-  "SHELL:--preload-file ${content}/sounds@/content/sounds"
-  "SHELL:--preload-file ${font}@${font}"
-  "SHELL:--preload-file ${icu_data}@/icu/icudt72l.dat"
   -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS
+  # The file system, and the runtime's wait, which the page holds until the files are placed.
+  -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
   # The allocator for the page's questions; the C library's byte-order functions, which its
   # socket calls' JavaScript side needs.
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_htons,_ntohs)
-set_property(TARGET quindle_web APPEND PROPERTY LINK_DEPENDS ${packed} ${icu_data}
+set_property(TARGET quindle_web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/platform/web/page-library.js)
+add_dependencies(quindle_web quindle_files)
 
 # The page around the module, copied as it is; the icons made from the title's logo.
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/page/*)
@@ -150,7 +159,12 @@ target_link_options(quindle_empty_page PRIVATE ${QUINDLE_WEB_PAGE_LINK_OPTIONS})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html")
 file(READ "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html" empty_html)
-string(REPLACE "<script src=\"page.js\">" "<script src=\"page.js\" data-module=\"empty.js\">"
-       empty_html "${empty_html}")
+# The same page with the empty module, which reads no files.
+string(REPLACE
+       "<script src=\"page.js\" data-files=\"quindle.data\" data-file-list=\"quindle-files.json\">"
+       "<script src=\"page.js\" data-module=\"empty.js\">" empty_html "${empty_html}")
+if(NOT empty_html MATCHES "data-module=\"empty.js\"")
+  message(FATAL_ERROR "the page's script element is not the one the empty page replaces")
+endif()
 file(WRITE "${empty}/index.html" "${empty_html}")
 configure_file("${CMAKE_SOURCE_DIR}/src/platform/web/page/page.js" "${empty}/page.js" COPYONLY)

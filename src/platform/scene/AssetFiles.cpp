@@ -1,7 +1,6 @@
 #include "platform/scene/AssetFiles.h"
 
 #include "platform/PictureLibrary.h"
-#include "platform/scene/ContentFile.h"
 #include "platform/scene/Quoted.h"
 
 namespace quindle {
@@ -46,29 +45,18 @@ std::optional<std::string> AssetFiles::FileProblem(const std::filesystem::path& 
     return "the " + std::string(kind) + " name " + quoted + " must name a file inside " +
            folder.string() + " (a relative name without '..')";
   }
-  std::error_code error;
-  if (!std::filesystem::exists(*file, error)) {
-    return "no " + std::string(kind) + " " + quoted + ": there is no file " + file->string();
-  }
   const std::string kindName(kind);
-  if (auto why =
-          ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str(), Resolved(folder)})) {
-    return "the " + kindName + " " + quoted + " cannot be read from " + file->string() + ": " +
-           *why;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::filesystem::path> AssetFiles::Resolved(const std::filesystem::path& folder) {
-  if (auto it = resolvedFolders_.find(folder.string()); it != resolvedFolders_.end()) {
-    return it->second;
-  }
-  std::error_code error;
-  std::filesystem::path resolved = std::filesystem::canonical(folder, error);
-  if (error) {
+  const auto why =
+      ContentFileProblem(*file, {folder, LimitOf(kind), kindName.c_str(), &resolvedFolders_});
+  if (!why) {
     return std::nullopt;
   }
-  return resolvedFolders_.emplace(folder.string(), std::move(resolved)).first->second;
+  // Only a file that may not be read is looked for: most are fine, and each look costs a call.
+  std::error_code error;
+  if (!std::filesystem::exists(*file, error)) {
+    return "no " + kindName + " " + quoted + ": there is no file " + file->string();
+  }
+  return "the " + kindName + " " + quoted + " cannot be read from " + file->string() + ": " + *why;
 }
 
 }  // namespace quindle

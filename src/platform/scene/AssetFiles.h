@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/Picture.h"
+#include "platform/scene/ContentFile.h"
 #include "platform/scene/ContentPaths.h"
 
 namespace quindle {
@@ -34,9 +35,6 @@ class AssetFiles {
                                     std::string_view suffix);
   std::optional<std::string> FileProblem(const std::filesystem::path& folder, std::string_view kind,
                                          std::string_view name, std::string_view suffix);
-  // The folder with its links resolved, once per load (each file's own links are resolved as
-  // it is checked); nothing when it cannot be, which the file's check then reports.
-  std::optional<std::filesystem::path> Resolved(const std::filesystem::path& folder);
 
   ContentPaths content_;
   PictureLibrary& pictures_;
@@ -44,7 +42,8 @@ class AssetFiles {
   std::filesystem::path soundsFolder_ = content_.Sounds();
   Answers pictureAnswers_;
   Answers soundAnswers_;
-  std::unordered_map<std::string, std::filesystem::path> resolvedFolders_;
+  // Resolved once per load: a stage keeps its many files in few folders.
+  ResolvedFolders resolvedFolders_;
 };
 
 }  // namespace quindle

@@ -39,17 +39,30 @@ class OpenFile {
   int fd_;
 };
 
+// `path` with every link resolved, its folder's through `folders` when given. A file that is
+// itself a link, or a name that is no plain file name, is resolved whole.
+fs::path Resolve(const fs::path& path, ResolvedFolders* folders, std::error_code& error) {
+  const fs::path name = path.filename();
+  struct stat own;
+  if (folders == nullptr || name.empty() || name == "." || name == ".." ||
+      path.parent_path().empty() || ::lstat(path.c_str(), &own) != 0 || S_ISLNK(own.st_mode)) {
+    return fs::canonical(path, error);
+  }
+  fs::path folder = folders->Resolve(path.parent_path(), error);
+  return error ? fs::path() : folder / name;
+}
+
 // Whether the opened file is the one `resolved` names inside the resolved folder.
 std::optional<std::string> OutsideProblem(const fs::path& file, const ContentFileRule& rule,
                                           const struct stat& opened) {
   const fs::path& folder = *rule.inside;
   std::error_code error;
   const fs::path resolvedFolder =
-      rule.resolvedInside ? *rule.resolvedInside : fs::canonical(folder, error);
+      rule.folders != nullptr ? rule.folders->Resolve(folder, error) : fs::canonical(folder, error);
   if (error) {
     return "its folder " + folder.string() + " cannot be resolved: " + error.message();
   }
-  const fs::path resolved = fs::canonical(file, error);
+  const fs::path resolved = Resolve(file, rule.folders, error);
   if (error) {
     return "it cannot be resolved: " + error.message();
   }
@@ -95,6 +108,18 @@ std::pair<std::optional<OpenFile>, std::string> Open(const fs::path& file,
 }
 
 }  // namespace
+
+fs::path ResolvedFolders::Resolve(const fs::path& folder, std::error_code& error) {
+  error.clear();
+  if (auto it = resolved_.find(folder.string()); it != resolved_.end()) {
+    return it->second;
+  }
+  fs::path resolved = fs::canonical(folder, error);
+  if (error) {
+    return {};
+  }
+  return resolved_.emplace(folder.string(), std::move(resolved)).first->second;
+}
 
 std::optional<std::string> ContentFileProblem(const fs::path& file, const ContentFileRule& rule) {
   auto [opened, why] = Open(file, rule);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <unordered_map>
 
 namespace quindle {
 
@@ -22,6 +24,20 @@ class ContentFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Folders with their links resolved, kept by a caller that checks many files in few folders:
+// each file's own links are still resolved as it is checked, its folder's only once. Where the
+// file system is slow to resolve a path (the web build's, one call per part of it), that is most
+// of a check's cost.
+class ResolvedFolders {
+ public:
+  // `folder` with every link resolved, as std::filesystem::canonical gives it; an error is not
+  // kept, so that it is reported again for the next file.
+  std::filesystem::path Resolve(const std::filesystem::path& folder, std::error_code& error);
+
+ private:
+  std::unordered_map<std::string, std::filesystem::path> resolved_;
+};
+
 // Which files may be read as content, and how much of them.
 struct ContentFileRule {
   // When given, the file must lie inside this folder once every symbolic link of both is
@@ -30,8 +46,8 @@ struct ContentFileRule {
   std::size_t limit = kMaxSceneFileBytes;
   // "scene file", "picture", "sound": what messages call the file.
   const char* kind = "file";
-  // `inside` with its links resolved, by a caller that checks many files in it.
-  std::optional<std::filesystem::path> resolvedInside = std::nullopt;
+  // The folders' links resolved once, by a caller that checks many files; not owned.
+  ResolvedFolders* folders = nullptr;
 };
 
 // Why `file` may not be read under `rule` (a reason, as ContentFileError's), or nothing: it is

@@ -7,17 +7,28 @@
 
 namespace quindle {
 
-ParsedSceneFile ParseSceneFile(const std::string& file,
-                               const std::optional<std::filesystem::path>& inside) {
+namespace {
+
+// The file's text parsed, or its read error.
+ParsedSceneFile Parse(const std::optional<std::string>& text, const std::string& error,
+                      const std::string& file) {
   ParsedSceneFile parsed;
-  std::string error;
-  std::optional<std::string> text = ReadSceneText(file, error, inside);
   if (!text) {
     parsed.readError = error;
     return parsed;
   }
   parsed.document = ReadYaml(*text, file, parsed.problems);
   return parsed;
+}
+
+}  // namespace
+
+ParsedSceneFile ParseSceneFile(const std::string& file,
+                               const std::optional<std::filesystem::path>& inside,
+                               ResolvedFolders* folders) {
+  std::string error;
+  std::optional<std::string> text = ReadSceneText(file, error, inside, folders);
+  return Parse(text, error, file);
 }
 
 void ReadAhead::Request(const std::string& file) {
@@ -34,7 +45,7 @@ ParsedSceneFile ReadAhead::Take(const std::string& file) {
     running_.erase(running);
   } else {
     std::erase(queued_, file);
-    parsed = ParseSceneFile(file, inside_);
+    parsed = ParseSceneFile(file, inside_, &folders_);
   }
   StartQueued();
   return parsed;
@@ -44,7 +55,10 @@ void ReadAhead::StartQueued() {
   while (!queued_.empty() && running_.size() < workers_) {
     std::string file = std::move(queued_.front());
     queued_.pop_front();
-    running_.emplace(file, JoinedTask<ParsedSceneFile>(ParseSceneFile, file, inside_));
+    std::string error;
+    std::optional<std::string> text = ReadSceneText(file, error, inside_, &folders_);
+    running_.emplace(file,
+                     JoinedTask<ParsedSceneFile>(Parse, std::move(text), std::move(error), file));
   }
 }
 

@@ -35,27 +35,50 @@ TEST(ContentFile, ReadsOnlyARegularFileInsideItsFolderUpToTheLimit) {
   std::ofstream{folder / "huge.svg"};
   fs::resize_file(folder / "huge.svg", std::uintmax_t{8} << 30);  // sparse: takes no room
 
-  const ContentFileRule rule{folder, 1024, "picture"};
-  EXPECT_EQ(ReadContentFile(folder / "room.svg", rule), "<svg/>");
-  EXPECT_EQ(ReadContentFile(folder / "alias.svg", rule), "<svg/>") << "a link inside is fine";
-  EXPECT_EQ(ContentFileProblem(folder / "alias.svg", rule), std::nullopt);
+  // A folder that is a link: inside, or leading out of the content.
+  fs::create_directories(temp.path() / "elsewhere");
+  std::ofstream(temp.path() / "elsewhere" / "far.svg") << "<svg/>";
+  std::ofstream(folder / "sub" / "near.svg") << "<svg/>";
+  fs::create_directory_symlink("sub", folder / "inner");
+  fs::create_directory_symlink(temp.path() / "elsewhere", folder / "linked");
 
-  const std::vector<std::pair<const char*, const char*>> refused = {
-      {"leak.svg", "lies outside"}, {"sub/up.svg", "lies outside"},
-      {"zeros.svg", "a device"},    {"pipe.svg", "a FIFO"},
-      {"sub", "a folder"},          {"huge.svg", "more than the 1024 a picture may take"},
-      {"gone.svg", "No such file"},
+  // The same answers whether each file's folder is resolved with it or once for many files:
+  // the second time through, the cached folders answer.
+  ResolvedFolders folders;
+  const std::vector<std::pair<const char*, ContentFileRule>> rules = {
+      {"each file resolved whole", {folder, 1024, "picture"}},
+      {"folders resolved once", {folder, 1024, "picture", &folders}},
+      {"folders resolved once, again", {folder, 1024, "picture", &folders}},
   };
-  for (const auto& [name, why] : refused) {
-    SCOPED_TRACE(name);
-    const auto problem = ContentFileProblem(folder / name, rule);
-    ASSERT_TRUE(problem);
-    EXPECT_THAT(*problem, HasSubstr(why));
-    try {
-      ReadContentFile(folder / name, rule);
-      ADD_FAILURE() << "read";
-    } catch (const ContentFileError& e) {
-      EXPECT_THAT(e.what(), AllOf(HasSubstr(why), Not(HasSubstr("hunter2"))));
+  for (const auto& [how, rule] : rules) {
+    SCOPED_TRACE(how);
+    for (const char* name : {"room.svg", "alias.svg", "inner/near.svg", "sub/near.svg"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(ReadContentFile(folder / name, rule), "<svg/>") << "a link inside is fine";
+      EXPECT_EQ(ContentFileProblem(folder / name, rule), std::nullopt);
+    }
+
+    const std::vector<std::pair<const char*, const char*>> refused = {
+        {"leak.svg", "lies outside"},
+        {"sub/up.svg", "lies outside"},
+        {"linked/far.svg", "lies outside"},
+        {"zeros.svg", "a device"},
+        {"pipe.svg", "a FIFO"},
+        {"sub", "a folder"},
+        {"huge.svg", "more than the 1024 a picture may take"},
+        {"gone.svg", "No such file"},
+    };
+    for (const auto& [name, why] : refused) {
+      SCOPED_TRACE(name);
+      const auto problem = ContentFileProblem(folder / name, rule);
+      ASSERT_TRUE(problem);
+      EXPECT_THAT(*problem, HasSubstr(why));
+      try {
+        ReadContentFile(folder / name, rule);
+        ADD_FAILURE() << "read";
+      } catch (const ContentFileError& e) {
+        EXPECT_THAT(e.what(), AllOf(HasSubstr(why), Not(HasSubstr("hunter2"))));
+      }
     }
   }
   // Without a folder to stay in (a scene file named on the command line), only the kind and

@@ -5,6 +5,10 @@
 (() => {
   // The module the page runs: the game's, or another named by the script element.
   const module = document.currentScript.dataset.module || "quindle.js";
+  // The files the module reads, packed (build/web's quindle.data), and the list of where each
+  // lies in it, when it reads any.
+  const files = document.currentScript.dataset.files;
+  const fileList = document.currentScript.dataset.fileList;
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
   const notice = document.getElementById("notice");
@@ -49,11 +53,75 @@
     document.addEventListener(type, resumeSound, { capture: true });
   }
 
+  // The module is fetched on its own first, and the files it reads once it is in: the runtime
+  // waits longest for the module (compiled, then loaded by each of its workers), the files are
+  // needed only when the program starts, and fetched at once the two would share the
+  // connection. They are placed in the module's file system as soon as they are in, while the
+  // runtime still waits for its workers, and it waits for them too.
+  let filesFetched = null;
+  const fetchFiles = () => {
+    const fetched = (name, read) => fetch(name, { credentials: "same-origin" }).then((response) => {
+      if (!response.ok) {
+        throw new Error(name + ": " + response.status);
+      }
+      return read(response);
+    });
+    if (!filesFetched && files) {
+      filesFetched = Promise.all([fetched(files, (r) => r.arrayBuffer()),
+        fetched(fileList, (r) => r.json())]);
+    }
+  };
+  const placeFiles = ([bytes, list]) => {
+    const folders = new Set();
+    for (const { filename, start, end } of list.files) {
+      const folder = filename.slice(0, filename.lastIndexOf("/"));
+      if (!folders.has(folder)) {
+        folders.add(folder);
+        Module.FS.mkdirTree(folder);
+      }
+      Module.FS.createDataFile(folder, filename.slice(folder.length + 1),
+        new Uint8Array(bytes, start, end - start), true, true, true);
+    }
+  };
+  const loadFiles = () => {
+    fetchFiles();
+    const waiting = "the page's files";
+    Module.addRunDependency(waiting);
+    filesFetched.then(placeFiles).then(() => Module.removeRunDependency(waiting),
+      () => say("The game's files could not be loaded."));
+  };
+  // The module's response, telling fetchFiles when its last byte is in.
+  const fetchModule = (file) => fetch(file, { credentials: "same-origin" }).then((response) => {
+    if (!response.ok || !response.body) {
+      fetchFiles();
+      return response;
+    }
+    const watched = response.body.pipeThrough(new TransformStream({ flush: fetchFiles }));
+    return new Response(watched, { status: response.status, headers: response.headers });
+  });
+  const instantiateWasm = (imports, receive) => {
+    const file = module.replace(/\.js$/, ".wasm");
+    WebAssembly.instantiateStreaming(fetchModule(file), imports)
+      // A host that serves the module under another type: compiled once all of it is in.
+      .catch(() => fetch(file, { credentials: "same-origin" })
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports)))
+      .then(({ instance, module: compiled }) => {
+        if (files) {
+          loadFiles();
+        }
+        receive(instance, compiled);
+      })
+      .catch((error) => say("The game could not start: " + error));
+    return {};
+  };
+
   const startGame = () => {
     globalThis.Module = {
       canvas,
       print: (text) => console.log(text),
       printErr: (text) => console.log(text),
+      instantiateWasm,
     };
     const script = document.createElement("script");
     script.src = module;

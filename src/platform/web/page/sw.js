@@ -5,7 +5,8 @@
 const CACHE = "quindle-1";
 const FILES = [
   "./", "index.html", "page.js", "quindle.js", "quindle.wasm", "quindle.worker.js",
-  "quindle.data", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png",
+  "quindle-files.json", "quindle.data", "manifest.webmanifest", "icon.svg", "icon-192.png",
+  "icon-512.png",
 ];
 
 self.addEventListener("install", (event) => {
