@@ -289,8 +289,10 @@ def front_door(x, y, w, h, handle=True, ajar=False):
         b += rect(hx - 5, hy - 10, 10, 34, IRON, IRON_DARK, 2, rx=4)
         b += line(hx, hy - 4, hx - 16, hy - 3, IRON_DARK, 7) + line(hx, hy - 4, hx - 16, hy - 3, IRON_LIGHT, 3.5)
         b += circle(hx, hy + 14, 2.5, BLACK)
-    if ajar:
-        b += rect(x + w - 8, y + w * 0.5, 8, h - w * 0.5, "#2A1A12")
+    if ajar:  # open a crack, as the door's own view draws it unlocked
+        slit = max(3, w * 0.03)
+        b += rect(x + w - slit, y + w * 0.5, slit, h - w * 0.5, "#2A1A12")
+        b += rect(x + w - slit * 2.2, y + w * 0.5, slit * 1.2, h - w * 0.5, "#000000", extra=' opacity="0.15"')
     return b
 
 
@@ -352,14 +354,13 @@ def garden_house():
     b += board_wall(165, 185, 390, 290, step=36)
     b += rect(165, 185, 390, 290, "none", "#C9B68E", 3)
     b += window(215, 235, 70, 70) + window(435, 235, 70, 70)
-    b += front_door(325, 330, 70, 145)
     # The two beds at the foot of the wall.
     b += soil_bed(175, 452, 140, 40) + soil_bed(405, 452, 140, 40)
     for i, c in enumerate((RED, ORANGE, YELLOW, PINK, PURPLE, BLUE)):
         b += flower(190 + i * 22, 452 - (i % 2) * 10, c, r=10, stem=0)
     b += bush(470, 462, 110, 24)
-    # The path from the door. The tall flower, the box and the lid are drawn over this view as the
-    # progress has left them (lawn_part).
+    # The path from the door. The door, the tall flower, the box and the lid are drawn over this
+    # view as the progress has left them (lawn_part).
     b += path("M330 478 L390 478 L470 900 L250 900 Z", "#E3D6B8", "#C9B68E", 3)
     b += grass_tufts([(80, 560), (130, 720), (600, 760), (660, 580), (560, 500), (140, 470), (620, 860)])
     return svg(b, defs=defs)
@@ -372,7 +373,6 @@ def front_of_house():
     b += window(55, 160, 150, 150) + window(515, 160, 150, 150)
     b += rect(0, 505, 720, 395, "url(#lawn)")
     b += rect(0, 500, 720, 14, "#C9B68E")
-    b += front_door(275, 130, 170, 380)
     b += rect(245, 508, 230, 26, STONE, STONE_DARK, 3, rx=6)
     # The left bed: six colours of flowers, a bee on a leaf at its left edge.
     b += soil_bed(22, 560, 236, 110)
@@ -385,19 +385,36 @@ def front_of_house():
     # The right bed: low plants and the one tall flower.
     b += soil_bed(462, 560, 236, 110)
     b += bush(520, 600, 90, 40) + bush(630, 610, 100, 44) + bush(580, 650, 120, 36)
-    # The tall flower, and the box and the lid in the foreground, are drawn over this view as the
-    # progress has left them (lawn_part).
+    # The door, the tall flower, and the box and the lid in the foreground, are drawn over this
+    # view as the progress has left them (lawn_part).
     b += grass_tufts([(40, 720), (120, 860), (380, 700), (620, 720), (660, 860), (560, 820)])
     return svg(b, defs=defs)
 
 
-# Where the wider views draw the tall flower, the box and the iron lid, each as its own picture
-# over the view, so that the view shows each as the progress has left it: (flower x, y, r, stem),
-# (box x, y, w, h), (lid centre x, y, rx, ry).
+# Where the wider views draw the house door, the tall flower, the box and the iron lid, each as
+# its own picture over the view, so that the view shows each as the progress has left it: (door
+# x, y, w, h), (flower x, y, r, stem), (box x, y, w, h), (lid centre x, y, rx, ry).
 LAWN_PARTS = {
-    "garden": dict(flower=(522, 410, 11, 48), box=(215, 600, 70, 48), lid=(505, 640, 36, 14)),
-    "front": dict(flower=(520, 528, 22, 86), box=(180, 705, 140, 80), lid=(470, 752, 80, 28)),
+    "garden": dict(door=(325, 330, 70, 145), flower=(522, 410, 11, 48), box=(215, 600, 70, 48),
+                   lid=(505, 640, 36, 14)),
+    "front": dict(door=(275, 130, 170, 380), flower=(520, 528, 22, 86), box=(180, 705, 140, 80),
+                  lid=(470, 752, 80, 28)),
 }
+
+
+def small_house_door(x, y, w, h, state):
+    """The front door from afar as its own view draws it: "wired" (the wire from its handle to
+    the nail on the frame), "cut" (the nail alone) or "ajar" (unlocked, open a crack)."""
+    b = front_door(x, y, w, h, ajar=state == "ajar")
+    hx, hy = x + w * 0.86, y + h * 0.6
+    nail = (x + w + 6, hy - h * 0.04)
+    if state == "wired":
+        for dy in (-0.012, 0.012):
+            b += path(f"M{n(hx - 14 * w / 340)} {n(hy + dy * h)} Q{n((hx + nail[0]) / 2)} "
+                      f"{n(hy + dy * h - h * 0.03)} {n(nail[0])} {n(nail[1])}", stroke=WIRE_DARK,
+                      sw=max(1.2, w / 110))
+    b += circle(nail[0], nail[1], max(1.5, w / 56), IRON, IRON_DARK, max(1, w / 170))
+    return b
 
 
 def small_box_open(x, y, w, h, broom):
@@ -435,7 +452,9 @@ def small_iron_lid_open(cx, cy, rx, ry, sickle):
 def lawn_part(view, part, state):
     """One object of a wider view of the lawn in the state given, alone on a clear picture."""
     x, y, a, c = LAWN_PARTS[view][part]
-    if part == "flower":
+    if part == "door":
+        b = small_house_door(x, y, a, c, state)
+    elif part == "flower":
         if state == "whole":
             b = flower(x, y, "#E85A71", r=a, stem=c)
         else:
@@ -737,9 +756,10 @@ def door_wire_parts():
     b = ""
     for dx in (-36, -26, -16):
         b += ellipse(470 + dx, 430, 6, 14, "none", WIRE_DARK, 3)
-    b += path("M440 420 Q500 396 546 408", stroke=WIRE_DARK, sw=3)
-    b += path("M440 440 Q500 430 546 414", stroke=WIRE_DARK, sw=3)
-    b += circle(546, 410, 6, IRON, IRON_DARK, 2)
+    # the nail on the door frame, as the handle's close view has it
+    b += path("M440 420 Q490 400 519 408", stroke=WIRE_DARK, sw=3)
+    b += path("M440 440 Q490 432 519 414", stroke=WIRE_DARK, sw=3)
+    b += circle(519, 410, 4.5, IRON, IRON_DARK, 2)
     return b
 
 
@@ -762,7 +782,7 @@ def door_view(state):
     if state == "wired":
         b += door_wire_small()
     else:
-        b += circle(573, 403, 8, IRON, IRON_DARK, 2.5)
+        b += circle(536, 403, 6, IRON, IRON_DARK, 2.5)
         b += path("M520 784 q10 -14 22 -4 q10 10 22 -2 q8 -10 18 0", stroke=WIRE_DARK, sw=3)
     if state == "unlocked":
         b += rect(x + w - 10, y + w / 2, 10, h - w / 2, "#2A1A12")
@@ -1564,7 +1584,8 @@ PICTURES = {
     "front_of_house": front_of_house,
     **{f"{view}_{part}_{state}": (lambda v=view, p=part, s=state: lawn_part(v, p, s))
        for view in LAWN_PARTS
-       for part, states in (("flower", ("whole", "cut")), ("box", ("closed", "broom", "empty")),
+       for part, states in (("door", ("wired", "cut", "ajar")), ("flower", ("whole", "cut")),
+                            ("box", ("closed", "broom", "empty")),
                             ("lid", ("closed", "sickle", "open")))
        for state in states},
     "boxlid_closed": lambda: boxlid("closed"),
