@@ -228,8 +228,14 @@ def water_waves(y0, y1, rows, color="#FFFFFF", opacity=0.35, seed=0, sw=3):
     return group(b, opacity=opacity)
 
 
+def ripple_ring(cx, cy, rx, ry):
+    """The faint ring on the water where the shell lies, left when its bubbles are gone."""
+    return ellipse(cx, cy, rx, ry, "none", "#FFFFFF", 3, ' opacity="0.6"')
+
+
 def bubbles_ring(cx, cy, rx, ry, k=9, seed=0):
-    b = ellipse(cx, cy, rx, ry, "none", "#FFFFFF", 3, ' opacity="0.6"')
+    """The bubbles rising over the shell, without the ring under them (ripple_ring)."""
+    b = ""
     for i in range(k):
         a = 2 * math.pi * i / k + seed
         r = 6 + (i * 5 + seed * 3) % 8
@@ -1382,9 +1388,19 @@ def sea_view(horizon=200, island_at=(190, 195), island_s=0.8):
     return b, defs
 
 
+# Where the jetty's views draw the bubbles over the shell: (cx, cy, rx, ry, bubbles), as
+# bubbles_ring takes them; the bubbles are a picture of their own over the view, gone once the
+# shell is taken.
+BUBBLES_ON = {"jetty": (236, 360, 46, 14, 7), "jetty_end": (220, 580, 96, 30, 10)}
+
+
+def jetty_bubbles(view):
+    return svg(bubbles_ring(*BUBBLES_ON[view]))
+
+
 def jetty():
     b, defs = sea_view(210, (520, 212), 0.7)
-    b += bubbles_ring(250, 360, 46, 14, 7)
+    b += ripple_ring(*BUBBLES_ON["jetty"][:4])
     b += rock(470, 340, 50, 26) + sealion_sitting(470, 330, 0.22)
     b += jetty_posts([(318, 330), (402, 330)], 36)
     b += jetty_planks(40, 680, 310, 410, 900, 320, 14)
@@ -1393,7 +1409,7 @@ def jetty():
 
 def jetty_end():
     b, defs = sea_view(190, (360, 192), 1.0)
-    b += bubbles_ring(220, 580, 96, 30, 10)
+    b += ripple_ring(*BUBBLES_ON["jetty_end"][:4])
     b += rock(520, 560, 120, 60) + sealion_sitting(520, 540, 0.62)
     b += jetty_posts([(120, 760), (600, 760)], 60)
     b += rect(0, 720, 720, 180, WOOD, WOOD_DARK, 4)
@@ -1638,6 +1654,8 @@ PICTURES = {
     "lakegate_broom2": lambda: lakegate_view("broom2"),
     "jetty": jetty,
     "jetty_end": jetty_end,
+    "jetty_bubbles": lambda: jetty_bubbles("jetty"),
+    "jetty_end_bubbles": lambda: jetty_bubbles("jetty_end"),
     "jetty_saddle": lambda: sealion_saddled("jetty"),
     "jetty_end_saddle": lambda: sealion_saddled("jetty_end"),
     "sealion": lambda: sealion_scene("sit"),
