@@ -1024,6 +1024,20 @@ def hedge(y0, y1):
     return b
 
 
+# Where the meadow seen through the open gateway has the marked tree's foot (the dig).
+GATE_MEADOW_DIG = (GATE_X + GATE_W * 0.22 + 24, GATE_Y + GATE_H * 0.55 + 22)
+
+
+def gate_meadow_dug():
+    """The dug hole and its heap at the far tree's foot, once the meadow's dig is done; over the
+    open gate's view."""
+    x, y = GATE_MEADOW_DIG
+    b = ellipse(x, y - 7, 11, 9, "#8FD071")  # the tuft dug away: the meadow's grass over it
+    b += ellipse(x + 13, y - 1, 8, 4, "#C9A27A", SOIL_DARK, 1.5)
+    b += ellipse(x, y - 2, 12, 5, SOIL, SOIL_DARK, 1.5) + ellipse(x, y - 1.5, 9, 3, SOIL_DARK)
+    return svg(b)
+
+
 def meadow_through(x, y, w, h):
     """The sunny meadow seen through the gateway."""
     b = path(door_shape(x, y, w, h), "#D6F0FA")
@@ -1033,7 +1047,8 @@ def meadow_through(x, y, w, h):
               f"L{x + w} {y + h} L{x} {y + h} Z", "#8FD071")
     b += rect(x + w * 0.22, hill - 50, 14, 70, WOOD_DARK)
     b += circle(x + w * 0.22 + 7, hill - 70, 42, GRASS, GRASS_DARK, 3)
-    b += ellipse(x + w * 0.7, hill + 60, 30, 12, WOOD, WOOD_DARK, 3)
+    # the marked tree's foot, its tuft of grass where the dig will be (gate_meadow_dug over it)
+    b += grass_tufts([GATE_MEADOW_DIG], GRASS_DARK)
     b += path(f"M{x + w * 0.4} {y + h} Q{x + w * 0.5} {hill + 80} {x + w * 0.5} {hill + 40}", stroke="#E3D6B8", sw=18)
     b += grass_tufts([(x + 40, hill + 120), (x + w - 50, hill + 150), (x + w * 0.6, hill + 200)])
     return b
@@ -1644,6 +1659,7 @@ PICTURES = {
     "gate_lever": lambda: gate_view("lever"),
     "gate_opening": lambda: gate_view("opening"),
     "gate_open": lambda: gate_view("open"),
+    "gate_meadow_dug": gate_meadow_dug,
     "garden_lake": garden_lake,
     "lake_shore": lake_shore,
     "lake_shore_glint": lake_shore_glint,
