@@ -296,7 +296,7 @@ def front_door(x, y, w, h, handle=True, ajar=False):
         b += line(hx, hy - 4, hx - 16, hy - 3, IRON_DARK, 7) + line(hx, hy - 4, hx - 16, hy - 3, IRON_LIGHT, 3.5)
         b += circle(hx, hy + 14, 2.5, BLACK)
     if ajar:  # open a crack, as the door's own view draws it unlocked
-        slit = max(3, w * 0.03)
+        slit = max(5, w * 0.03)
         b += rect(x + w - slit, y + w * 0.5, slit, h - w * 0.5, "#2A1A12")
         b += rect(x + w - slit * 2.2, y + w * 0.5, slit * 1.2, h - w * 0.5, "#000000", extra=' opacity="0.15"')
     return b
