@@ -228,8 +228,14 @@ def water_waves(y0, y1, rows, color="#FFFFFF", opacity=0.35, seed=0, sw=3):
     return group(b, opacity=opacity)
 
 
+def ripple_ring(cx, cy, rx, ry):
+    """The faint ring on the water where the shell lies, left when its bubbles are gone."""
+    return ellipse(cx, cy, rx, ry, "none", "#FFFFFF", 3, ' opacity="0.6"')
+
+
 def bubbles_ring(cx, cy, rx, ry, k=9, seed=0):
-    b = ellipse(cx, cy, rx, ry, "none", "#FFFFFF", 3, ' opacity="0.6"')
+    """The bubbles rising over the shell, without the ring under them (ripple_ring)."""
+    b = ""
     for i in range(k):
         a = 2 * math.pi * i / k + seed
         r = 6 + (i * 5 + seed * 3) % 8
@@ -289,8 +295,10 @@ def front_door(x, y, w, h, handle=True, ajar=False):
         b += rect(hx - 5, hy - 10, 10, 34, IRON, IRON_DARK, 2, rx=4)
         b += line(hx, hy - 4, hx - 16, hy - 3, IRON_DARK, 7) + line(hx, hy - 4, hx - 16, hy - 3, IRON_LIGHT, 3.5)
         b += circle(hx, hy + 14, 2.5, BLACK)
-    if ajar:
-        b += rect(x + w - 8, y + w * 0.5, 8, h - w * 0.5, "#2A1A12")
+    if ajar:  # open a crack, as the door's own view draws it unlocked
+        slit = max(5, w * 0.03)
+        b += rect(x + w - slit, y + w * 0.5, slit, h - w * 0.5, "#2A1A12")
+        b += rect(x + w - slit * 2.2, y + w * 0.5, slit * 1.2, h - w * 0.5, "#000000", extra=' opacity="0.15"')
     return b
 
 
@@ -352,14 +360,13 @@ def garden_house():
     b += board_wall(165, 185, 390, 290, step=36)
     b += rect(165, 185, 390, 290, "none", "#C9B68E", 3)
     b += window(215, 235, 70, 70) + window(435, 235, 70, 70)
-    b += front_door(325, 330, 70, 145)
     # The two beds at the foot of the wall.
     b += soil_bed(175, 452, 140, 40) + soil_bed(405, 452, 140, 40)
     for i, c in enumerate((RED, ORANGE, YELLOW, PINK, PURPLE, BLUE)):
         b += flower(190 + i * 22, 452 - (i % 2) * 10, c, r=10, stem=0)
     b += bush(470, 462, 110, 24)
-    # The path from the door. The tall flower, the box and the lid are drawn over this view as the
-    # progress has left them (lawn_part).
+    # The path from the door. The door, the tall flower, the box and the lid are drawn over this
+    # view as the progress has left them (lawn_part).
     b += path("M330 478 L390 478 L470 900 L250 900 Z", "#E3D6B8", "#C9B68E", 3)
     b += grass_tufts([(80, 560), (130, 720), (600, 760), (660, 580), (560, 500), (140, 470), (620, 860)])
     return svg(b, defs=defs)
@@ -372,7 +379,6 @@ def front_of_house():
     b += window(55, 160, 150, 150) + window(515, 160, 150, 150)
     b += rect(0, 505, 720, 395, "url(#lawn)")
     b += rect(0, 500, 720, 14, "#C9B68E")
-    b += front_door(275, 130, 170, 380)
     b += rect(245, 508, 230, 26, STONE, STONE_DARK, 3, rx=6)
     # The left bed: six colours of flowers, a bee on a leaf at its left edge.
     b += soil_bed(22, 560, 236, 110)
@@ -385,19 +391,36 @@ def front_of_house():
     # The right bed: low plants and the one tall flower.
     b += soil_bed(462, 560, 236, 110)
     b += bush(520, 600, 90, 40) + bush(630, 610, 100, 44) + bush(580, 650, 120, 36)
-    # The tall flower, and the box and the lid in the foreground, are drawn over this view as the
-    # progress has left them (lawn_part).
+    # The door, the tall flower, and the box and the lid in the foreground, are drawn over this
+    # view as the progress has left them (lawn_part).
     b += grass_tufts([(40, 720), (120, 860), (380, 700), (620, 720), (660, 860), (560, 820)])
     return svg(b, defs=defs)
 
 
-# Where the wider views draw the tall flower, the box and the iron lid, each as its own picture
-# over the view, so that the view shows each as the progress has left it: (flower x, y, r, stem),
-# (box x, y, w, h), (lid centre x, y, rx, ry).
+# Where the wider views draw the house door, the tall flower, the box and the iron lid, each as
+# its own picture over the view, so that the view shows each as the progress has left it: (door
+# x, y, w, h), (flower x, y, r, stem), (box x, y, w, h), (lid centre x, y, rx, ry).
 LAWN_PARTS = {
-    "garden": dict(flower=(522, 410, 11, 48), box=(215, 600, 70, 48), lid=(505, 640, 36, 14)),
-    "front": dict(flower=(520, 528, 22, 86), box=(180, 705, 140, 80), lid=(470, 752, 80, 28)),
+    "garden": dict(door=(325, 330, 70, 145), flower=(522, 410, 11, 48), box=(215, 600, 70, 48),
+                   lid=(505, 640, 36, 14)),
+    "front": dict(door=(275, 130, 170, 380), flower=(520, 528, 22, 86), box=(180, 705, 140, 80),
+                  lid=(470, 752, 80, 28)),
 }
+
+
+def small_house_door(x, y, w, h, state):
+    """The front door from afar as its own view draws it: "wired" (the wire from its handle to
+    the nail on the frame), "cut" (the nail alone) or "ajar" (unlocked, open a crack)."""
+    b = front_door(x, y, w, h, ajar=state == "ajar")
+    hx, hy = x + w * 0.86, y + h * 0.6
+    nail = (x + w + 6, hy - h * 0.04)
+    if state == "wired":
+        for dy in (-0.012, 0.012):
+            b += path(f"M{n(hx - 14 * w / 340)} {n(hy + dy * h)} Q{n((hx + nail[0]) / 2)} "
+                      f"{n(hy + dy * h - h * 0.03)} {n(nail[0])} {n(nail[1])}", stroke=WIRE_DARK,
+                      sw=max(1.2, w / 110))
+    b += circle(nail[0], nail[1], max(1.5, w / 56), IRON, IRON_DARK, max(1, w / 170))
+    return b
 
 
 def small_box_open(x, y, w, h, broom):
@@ -435,7 +458,9 @@ def small_iron_lid_open(cx, cy, rx, ry, sickle):
 def lawn_part(view, part, state):
     """One object of a wider view of the lawn in the state given, alone on a clear picture."""
     x, y, a, c = LAWN_PARTS[view][part]
-    if part == "flower":
+    if part == "door":
+        b = small_house_door(x, y, a, c, state)
+    elif part == "flower":
         if state == "whole":
             b = flower(x, y, "#E85A71", r=a, stem=c)
         else:
@@ -737,9 +762,10 @@ def door_wire_parts():
     b = ""
     for dx in (-36, -26, -16):
         b += ellipse(470 + dx, 430, 6, 14, "none", WIRE_DARK, 3)
-    b += path("M440 420 Q500 396 546 408", stroke=WIRE_DARK, sw=3)
-    b += path("M440 440 Q500 430 546 414", stroke=WIRE_DARK, sw=3)
-    b += circle(546, 410, 6, IRON, IRON_DARK, 2)
+    # the nail on the door frame, as the handle's close view has it
+    b += path("M440 420 Q490 400 519 408", stroke=WIRE_DARK, sw=3)
+    b += path("M440 440 Q490 432 519 414", stroke=WIRE_DARK, sw=3)
+    b += circle(519, 410, 4.5, IRON, IRON_DARK, 2)
     return b
 
 
@@ -762,7 +788,7 @@ def door_view(state):
     if state == "wired":
         b += door_wire_small()
     else:
-        b += circle(573, 403, 8, IRON, IRON_DARK, 2.5)
+        b += circle(536, 403, 6, IRON, IRON_DARK, 2.5)
         b += path("M520 784 q10 -14 22 -4 q10 10 22 -2 q8 -10 18 0", stroke=WIRE_DARK, sw=3)
     if state == "unlocked":
         b += rect(x + w - 10, y + w / 2, 10, h - w / 2, "#2A1A12")
@@ -998,6 +1024,20 @@ def hedge(y0, y1):
     return b
 
 
+# Where the meadow seen through the open gateway has the marked tree's foot (the dig).
+GATE_MEADOW_DIG = (GATE_X + GATE_W * 0.22 + 24, GATE_Y + GATE_H * 0.55 + 22)
+
+
+def gate_meadow_dug():
+    """The dug hole and its heap at the far tree's foot, once the meadow's dig is done; over the
+    open gate's view."""
+    x, y = GATE_MEADOW_DIG
+    b = ellipse(x, y - 7, 11, 9, "#8FD071")  # the tuft dug away: the meadow's grass over it
+    b += ellipse(x + 13, y - 1, 8, 4, "#C9A27A", SOIL_DARK, 1.5)
+    b += ellipse(x, y - 2, 12, 5, SOIL, SOIL_DARK, 1.5) + ellipse(x, y - 1.5, 9, 3, SOIL_DARK)
+    return svg(b)
+
+
 def meadow_through(x, y, w, h):
     """The sunny meadow seen through the gateway."""
     b = path(door_shape(x, y, w, h), "#D6F0FA")
@@ -1007,7 +1047,8 @@ def meadow_through(x, y, w, h):
               f"L{x + w} {y + h} L{x} {y + h} Z", "#8FD071")
     b += rect(x + w * 0.22, hill - 50, 14, 70, WOOD_DARK)
     b += circle(x + w * 0.22 + 7, hill - 70, 42, GRASS, GRASS_DARK, 3)
-    b += ellipse(x + w * 0.7, hill + 60, 30, 12, WOOD, WOOD_DARK, 3)
+    # the marked tree's foot, its tuft of grass where the dig will be (gate_meadow_dug over it)
+    b += grass_tufts([GATE_MEADOW_DIG], GRASS_DARK)
     b += path(f"M{x + w * 0.4} {y + h} Q{x + w * 0.5} {hill + 80} {x + w * 0.5} {hill + 40}", stroke="#E3D6B8", sw=18)
     b += grass_tufts([(x + 40, hill + 120), (x + w - 50, hill + 150), (x + w * 0.6, hill + 200)])
     return b
@@ -1362,9 +1403,19 @@ def sea_view(horizon=200, island_at=(190, 195), island_s=0.8):
     return b, defs
 
 
+# Where the jetty's views draw the bubbles over the shell: (cx, cy, rx, ry, bubbles), as
+# bubbles_ring takes them; the bubbles are a picture of their own over the view, gone once the
+# shell is taken.
+BUBBLES_ON = {"jetty": (236, 360, 46, 14, 7), "jetty_end": (220, 580, 96, 30, 10)}
+
+
+def jetty_bubbles(view):
+    return svg(bubbles_ring(*BUBBLES_ON[view]))
+
+
 def jetty():
     b, defs = sea_view(210, (520, 212), 0.7)
-    b += bubbles_ring(250, 360, 46, 14, 7)
+    b += ripple_ring(*BUBBLES_ON["jetty"][:4])
     b += rock(470, 340, 50, 26) + sealion_sitting(470, 330, 0.22)
     b += jetty_posts([(318, 330), (402, 330)], 36)
     b += jetty_planks(40, 680, 310, 410, 900, 320, 14)
@@ -1373,7 +1424,7 @@ def jetty():
 
 def jetty_end():
     b, defs = sea_view(190, (360, 192), 1.0)
-    b += bubbles_ring(220, 580, 96, 30, 10)
+    b += ripple_ring(*BUBBLES_ON["jetty_end"][:4])
     b += rock(520, 560, 120, 60) + sealion_sitting(520, 540, 0.62)
     b += jetty_posts([(120, 760), (600, 760)], 60)
     b += rect(0, 720, 720, 180, WOOD, WOOD_DARK, 4)
@@ -1564,7 +1615,8 @@ PICTURES = {
     "front_of_house": front_of_house,
     **{f"{view}_{part}_{state}": (lambda v=view, p=part, s=state: lawn_part(v, p, s))
        for view in LAWN_PARTS
-       for part, states in (("flower", ("whole", "cut")), ("box", ("closed", "broom", "empty")),
+       for part, states in (("door", ("wired", "cut", "ajar")), ("flower", ("whole", "cut")),
+                            ("box", ("closed", "broom", "empty")),
                             ("lid", ("closed", "sickle", "open")))
        for state in states},
     "boxlid_closed": lambda: boxlid("closed"),
@@ -1607,6 +1659,7 @@ PICTURES = {
     "gate_lever": lambda: gate_view("lever"),
     "gate_opening": lambda: gate_view("opening"),
     "gate_open": lambda: gate_view("open"),
+    "gate_meadow_dug": gate_meadow_dug,
     "garden_lake": garden_lake,
     "lake_shore": lake_shore,
     "lake_shore_glint": lake_shore_glint,
@@ -1617,6 +1670,8 @@ PICTURES = {
     "lakegate_broom2": lambda: lakegate_view("broom2"),
     "jetty": jetty,
     "jetty_end": jetty_end,
+    "jetty_bubbles": lambda: jetty_bubbles("jetty"),
+    "jetty_end_bubbles": lambda: jetty_bubbles("jetty_end"),
     "jetty_saddle": lambda: sealion_saddled("jetty"),
     "jetty_end_saddle": lambda: sealion_saddled("jetty_end"),
     "sealion": lambda: sealion_scene("sit"),

@@ -766,9 +766,21 @@ def desk(with_ball):
     return p
 
 
+def order_dots(cx, cy, count):
+    """A dark badge centred at (cx, cy) with `count` white dots in a row: a tile's place in the
+    vision's order, read the way the swim's arrows give theirs."""
+    r, step, pad = 4.5, 12, 7
+    w = (count - 1) * step + 2 * r + 2 * pad
+    shapes = [rect(cx - w / 2, cy - r - pad, w, 2 * (r + pad), "#3B2A5E", WHITE, 2.5, rx=r + pad)]
+    for k in range(count):
+        shapes.append(circle(cx + (k - (count - 1) / 2) * step, cy, r, WHITE))
+    return shapes
+
+
 def vision(arrows):
     """The ball glowing, the basement wall in a round vision over the desk; arrows at the first
-    `arrows` paintings of the order, the newest bright, the earlier ones faded."""
+    `arrows` paintings of the order, the newest bright and the earlier ones faded until all five
+    are drawn, each tile with its place in the order as dots."""
     p = desk(False)
     p.add(rect(0, 0, 720, 900, "#2B1F4A", extra=' opacity="0.28"'))
     glow = p.radial("visionglow", [(0, "#D9C7FF", 0.0), (86, "#B89AF0", 0.0),
@@ -792,9 +804,12 @@ def vision(arrows):
             tip, angle = (cx - half - 4, cy), 90
         else:
             tip, angle = (cx + half + 4, cy), 270
-        newest = k == arrows - 1
+        # The newest arrow stands out while the order is being shown; once it is whole, every
+        # arrow is drawn alike, and each tile's dots keep its place in the order readable.
+        newest = k == arrows - 1 and arrows < len(VISION_ORDER)
         p.add(white_arrow(tip[0], tip[1], angle, 62 if newest else 54, 24 if newest else 20,
-                          1.0 if newest else 0.45))
+                          1.0 if newest or arrows == len(VISION_ORDER) else 0.6))
+        p.add(*order_dots(cx, cy + half + 2, k + 1))
     p.add(circle(VISION_X, VISION_Y, VISION_R, "none", "#E9DDFF", 7))
     p.add(crystal_ball(p, BALL_X, BALL_Y, BALL_R, glow=True))
     return p

@@ -291,10 +291,15 @@ def cage(open_=False, flask=True):
 SHUTTER_PAINT = "#EFD9A8"
 
 
-def crystal_eye(cx, cy, r, glow):
-    """The shutter's crystal eye in its brass ring: dark, or glowing violet."""
+def crystal_eye(cx, cy, r, glow, solved=False):
+    """The shutter's crystal eye in its brass ring: dark, glowing violet, or, solved, shining a
+    calm green (the colour of a right entry)."""
     out = [circle(cx, cy, r * 1.25, fill=BRASS, stroke=BRASS_D, stroke_width=max(r * 0.1, 1.5))]
-    if glow:
+    if solved:
+        out.append(circle(cx, cy, r, fill=GREEN, stroke=GREEN_D, stroke_width=max(r * 0.08, 1.2)))
+        out.append(circle(cx, cy, r * 0.62, fill=GLOW_GREEN))
+        out.append(circle(cx, cy, r * 0.3, fill="#E6F5C8"))
+    elif glow:
         out.append(circle(cx, cy, r, fill=PURPLE, stroke=PURPLE_D, stroke_width=max(r * 0.08, 1.2)))
         out.append(circle(cx, cy, r * 0.62, fill="#B793E6"))
         out.append(circle(cx, cy, r * 0.32, fill=PURPLE_L))
@@ -865,6 +870,14 @@ def shutter_awake(bold=1.0):
     return "\n".join(out)
 
 
+def shutter_solved(cx, cy, r):
+    """The shutter's eye once the wall is solved, over a view that draws it dark: shining green
+    in a soft halo, the shutter down for good."""
+    out = [circle(cx, cy, r * 2.2, fill=GREEN, opacity=0.3)]
+    out.extend(crystal_eye(cx, cy, r, glow=False, solved=True))
+    return "\n".join(out)
+
+
 def cage_shutter_look():
     return document(shutter_awake())
 
@@ -964,6 +977,9 @@ def pictures():
         yield f"basement_pot_{state}", cellar_pot_look(state)
     yield "cage_shutter_awake", cage_shutter_look()
     yield "basement_shutter_awake", cellar_shutter_look()
+    yield "shutter_solved", document(shutter_solved(*SHUTTER_EYE))
+    yield "cage_shutter_solved", document(shutter_solved(555, 300, 20))
+    yield "basement_shutter_solved", document(place(shutter_solved(555, 300, 20 * 1.4), 74, 266, 0.52))
 
 
 def main():

@@ -472,11 +472,27 @@ def keypad_plate(keys=False, lit=False, wood=True):
     return "".join(out)
 
 
+def engraved_keys():
+    """The keys as seen from further away: arrows and the round key's ring engraved flat in the
+    cross, with no key faces, so that nothing there looks pressable before the keypad is close."""
+    out = []
+    for name, (kx, ky) in KEY_CENTRES.items():
+        out.append(
+            f'  <path d="M65 26 L100 64 L78 64 L78 98 L52 98 L52 64 L30 64 Z" fill="{BRASS_DARK}" '
+            f'stroke="{BRASS_LIGHT}" stroke-width="3" stroke-linejoin="round" '
+            f'transform="translate({kx - 65} {ky - 65}) rotate({KEY_TURNS[name]} 65 62)"/>\n'
+        )
+    out.append(f'  <circle cx="360" cy="450" r="44" fill="none" stroke="{BRASS_DARK}" stroke-width="10"/>\n')
+    return "".join(out)
+
+
 def small_keypad(cx, cy, s, lit=False):
-    """The keypad as seen from further away: the same plate, keys and lights, scaled around (cx, cy)."""
+    """The keypad as seen from further away: the same plate and lights, its keys engraved,
+    scaled around (cx, cy)."""
     return (
         f'  <g transform="translate({cx - 360 * s:.1f} {cy - 397 * s:.1f}) scale({s})">\n'
-        + keypad_plate(keys=True, lit=lit, wood=False)
+        + keypad_plate(lit=lit, wood=False)
+        + engraved_keys()
         + "  </g>\n"
     )
 
