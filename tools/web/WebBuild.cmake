@@ -159,9 +159,9 @@ target_link_options(quindle_empty_page PRIVATE ${QUINDLE_WEB_PAGE_LINK_OPTIONS})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html")
 file(READ "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html" empty_html)
-# The same page with the empty module, which reads no files.
+# The same page with the empty module, which reads no files and keeps no saves.
 string(REPLACE
-       "<script src=\"page.js\" data-files=\"quindle.data\" data-file-list=\"quindle-files.json\">"
+       "<script src=\"page.js\" data-files=\"quindle.data\" data-file-list=\"quindle-files.json\" data-storage=\"/saves\">"
        "<script src=\"page.js\" data-module=\"empty.js\">" empty_html "${empty_html}")
 if(NOT empty_html MATCHES "data-module=\"empty.js\"")
   message(FATAL_ERROR "the page's script element is not the one the empty page replaces")

@@ -2,10 +2,38 @@
 // declared in the C++ file that uses it; globalThis.quindlePage is the page's side
 // (page/page.js), which tests and benchmarks read as well.
 mergeInto(LibraryManager.library, {
-  // Mounts IndexedDB's copy of the saves at `folder` and reads it in, then calls
+  // Mounts IndexedDB's copy of the saves at `path` and reads it in, once a path: the page starts
+  // it as soon as the module is in (page/page.js), while the runtime still waits for its workers,
+  // and the game's start takes the same reading. Resolves to { ok, what, error }.
+  $quindleStorageRead__deps: ["$FS", "$IDBFS"],
+  $quindleStorageRead__postset: "Module['quindleStorageRead'] = quindleStorageRead;",
+  $quindleStorageRead: function (path) {
+    const reads = (quindleStorageRead.reads = quindleStorageRead.reads || new Map());
+    if (!reads.has(path)) {
+      const page = (globalThis.quindlePage = globalThis.quindlePage || {});
+      page.storage = "loading";
+      reads.set(path, new Promise((resolve) => {
+        try {
+          FS.mkdir(path);
+          if (typeof indexedDB === "undefined") {
+            throw new Error("this browser has no IndexedDB");
+          }
+          FS.mount(IDBFS, {}, path);
+        } catch (error) {
+          resolve({ ok: false, what: "cannot use this browser's storage", error });
+          return;
+        }
+        FS.syncfs(true, (error) => resolve(error ?
+          { ok: false, what: "cannot read this browser's storage", error } : { ok: true }));
+      }));
+    }
+    return reads.get(path);
+  },
+
+  // The saves' storage at `folder`, read in (quindleStorageRead), then
   // quindle_web_storage_ready(ready, ok). Sets quindlePage.sync, which copies the folder back:
   // one copy at a time, a request during a copy served by one more copy after it.
-  quindle_storage_open__deps: ["$FS", "$IDBFS"],
+  quindle_storage_open__deps: ["$FS", "$quindleStorageRead"],
   quindle_storage_open: function (folder, ready) {
     const page = (globalThis.quindlePage = globalThis.quindlePage || {});
     const path = UTF8ToString(folder);
@@ -45,24 +73,13 @@ mergeInto(LibraryManager.library, {
       });
     };
     tell("loading");
-    try {
-      FS.mkdir(path);
-      if (typeof indexedDB === "undefined") {
-        throw new Error("this browser has no IndexedDB");
-      }
-      FS.mount(IDBFS, {}, path);
-    } catch (error) {
-      lost("cannot use this browser's storage", error);
-      _quindle_web_storage_ready(ready, 0);
-      return;
-    }
-    FS.syncfs(true, (error) => {
-      if (error) {
-        lost("cannot read this browser's storage", error);
-      } else {
+    quindleStorageRead(path).then(({ ok, what, error }) => {
+      if (ok) {
         tell("durable");
+      } else {
+        lost(what, error);
       }
-      _quindle_web_storage_ready(ready, error ? 0 : 1);
+      _quindle_web_storage_ready(ready, ok ? 1 : 0);
     });
   },
 

@@ -9,6 +9,9 @@
   // lies in it, when it reads any.
   const files = document.currentScript.dataset.files;
   const fileList = document.currentScript.dataset.fileList;
+  // Where the module keeps the saves over the browser's storage, when it keeps any: read in while
+  // the runtime still waits for its workers, where the game's start would wait for it after them.
+  const storage = document.currentScript.dataset.storage;
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
   const notice = document.getElementById("notice");
@@ -109,6 +112,9 @@
       .then(({ instance, module: compiled }) => {
         if (files) {
           loadFiles();
+        }
+        if (storage && Module.quindleStorageRead) {
+          Module.quindleStorageRead(storage);
         }
         receive(instance, compiled);
       })
